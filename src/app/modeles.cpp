@@ -4,7 +4,19 @@
 #include "characteristics/constructeurs.h"
 #include "persistence/valeurs_modeles.h"
 #include "network/donnees_reseau.h"
+#include "relaycalc/calcul_epac.h"
+#include "relaycalc/calcul_pd3a.h"
+#include "relaycalc/calcul_pds.h"
+#include "relaycalc/calcul_pxlc.h"
+#include "relaycalc/calcul_pxln.h"
+#include "relaycalc/calcul_pxlp.h"
+#include "relaycalc/calcul_razoa.h"
+#include "relaycalc/calcul_rel100.h"
 #include "relaycalc/calcul_rez1.h"
+#include "relaycalc/calcul_rxap.h"
+#include "relaycalc/calcul_s321.h"
+#include "relaycalc/calcul_sa511.h"
+#include "relaycalc/remedes.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/frmEpac.h"
@@ -63,68 +75,69 @@ const std::vector<TemporisationModele> tempoS321 = {{"S321_t2m", "Z2GD"}, {"S321
 
 // Each row: code, name; settings window (load, show, unload); builder, value
 // writer, report; superposition store rows, builder, page; single-phase view,
-// three-ended transit rule, settings part printed; the timers typed.
+// three-ended transit rule, settings part printed; the timers typed; the
+// remedies' boxes.
 const ModeleRelais modeles[] = {
     {codeSA511, "SA 511",
      chargeFenetre<frmsa511>, montreFenetre<frmsa511>, dechargeFenetre<frmsa511>,
      traceSA511, valeursSA511, imprimeSA511,
      lignesMagasinSA511, construitSA511, pageSupSA511,
-     false, T::huitiemes, toujours, tempoSA511},
+     false, T::huitiemes, toujours, tempoSA511, sa511::remedes},
     {codeEpac, "EPAC",
      chargeFenetre<frmEpac>, montreFenetre<frmEpac>, dechargeFenetre<frmEpac>,
      traceEpac, valeursEpac, imprimeEpac,
      lignesMagasinEpac, construitEpac, pageSupEpac,
-     false, T::aucun, toujours, tempoEpac},
+     false, T::aucun, toujours, tempoEpac, epac::remedes},
     {codePD3A, "PD3A",
      chargeFenetre<frmPD3A>, montreFenetre<frmPD3A>, dechargeFenetre<frmPD3A>,
      tracePD3A, valeursPD3A, imprimePD3A,
      lignesMagasinPD3A, construitPD3A, pageSupPD3A,
-     true, T::aucun, jamais, tempoT1aT4},
+     true, T::aucun, jamais, tempoT1aT4, pd3a::remedes},
     {codePDS, "PDS",
      chargeFenetre<frmPDS>, montreFenetre<frmPDS>, dechargeFenetre<frmPDS>,
      tracePDS, valeursPDS, imprimePDS,
      lignesMagasinPDS, construitPDS, pageSupPDS,
-     true, T::aucun, jamais, tempoPDS},
+     true, T::aucun, jamais, tempoPDS, pds::remedes},
     {codePXLC, "PXLC",
      chargeFenetre<frmPXLC>, montreFenetre<frmPXLC>, dechargeFenetre<frmPXLC>,
      tracePXLC, valeursPXLC, imprimePXLC,
      lignesMagasinPXLC, construitPXLC, pageSupPXLC,
-     true, T::aucun, avecPsel, tempoPXLC},
+     true, T::aucun, avecPsel, tempoPXLC, pxlc::remedes},
     {codePXLP, "PXLP",
      chargeFenetre<frmPXLP>, montreFenetre<frmPXLP>, dechargeFenetre<frmPXLP>,
      tracePXLP, valeursPXLP, imprimePXLP,
      lignesMagasinPXLP, construitPXLP, pageSupPXLP,
-     false, T::huitiemes, toujours, tempoPXLP},
+     false, T::huitiemes, toujours, tempoPXLP, pxlp::remedes},
     {codePXLN, "PXLN",
      chargeFenetre<frmPXLN>, montreFenetre<frmPXLN>, dechargeFenetre<frmPXLN>,
      tracePXLN, valeursPXLN, imprimePXLN,
      lignesMagasinPXLN, construitPXLN, pageSupPXLN,
-     false, T::huitiemes, toujours, tempoSA511T1aT4},
+     false, T::huitiemes, toujours, tempoSA511T1aT4, pxln::remedes},
     {codeRAZOA, "RAZOA",
      chargeFenetre<frmRAZOA>, montreFenetre<frmRAZOA>, dechargeFenetre<frmRAZOA>,
      traceRAZOA, valeursRAZOA, imprimeRAZOA,
      lignesMagasinRAZOA, construitRAZOA, pageSupRAZOA,
-     true, T::aucun, toujours, tempoT1aT4},
+     true, T::aucun, toujours, tempoT1aT4, razoa::remedes},
     {codeREL100, "REL 100",
      chargeFenetre<frmREL100>, montreFenetre<frmREL100>, dechargeFenetre<frmREL100>,
      traceREL100, valeursREL100, imprimeREL100,
      lignesMagasinREL100, construitREL100, pageSupREL100,
-     true, T::aucun, toujours, tempoSA511T1aT4},
+     true, T::aucun, toujours, tempoSA511T1aT4, rel100::remedes},
     {codeREZ1, "REZ1",
      chargeFenetre<frmREZ1>, montreFenetre<frmREZ1>, dechargeFenetre<frmREZ1>,
      traceREZ1, valeursREZ1, imprimeREZ1,
      lignesMagasinREZ1, construitREZ1, pageSupREZ1,
-     true, T::aucun, toujours, tempoREZ1},
+     true, T::aucun, toujours, tempoREZ1, rez1::remedes},
     {codeRXAP, "RXAP",
      chargeFenetre<frmRXAP>, montreFenetre<frmRXAP>, dechargeFenetre<frmRXAP>,
      traceRXAP, valeursRXAP, imprimeRXAP,
      lignesMagasinRXAP, construitRXAP, pageSupRXAP,
-     false, T::huitiemes, jamais, tempoRXAP},
+     false, T::huitiemes, jamais, tempoRXAP, rxap::remedes},
     {codeS321, "S321-5",
      chargeFenetre<frmS321>, montreFenetre<frmS321>, dechargeFenetre<frmS321>,
      traceS321, valeursS321, imprimeS321,
      lignesMagasinS321, construitS321, pageSupS321,
-     true, T::s321, toujours, tempoS321},
+     true, T::s321, toujours, tempoS321, s321::remedes},
 };
 
 constexpr int nombreLignes = int(sizeof modeles / sizeof modeles[0]);

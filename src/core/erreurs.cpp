@@ -1,8 +1,8 @@
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/variables.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QString>
 #include <cmath>
 #include <limits>
@@ -52,9 +52,7 @@ QString nombreCause(double v) {
     const double a = std::fabs(v);
     if (!std::isfinite(v) || a >= 1e7 || (a > 0 && a < 0.005)) return l.toString(v, 'G', 3);
     QString t = l.toString(std::round(v * 100) / 100, 'f', 2);
-    // No trailing zero after the decimal mark.
-    if (t.contains(l.decimalPoint())) t.remove(QRegularExpression(QStringLiteral("0+$"))).remove(QRegularExpression(QStringLiteral("\\D$")));
-    return t;
+    return sansZerosFinaux(t, l.decimalPoint());
 }
 
 double verifie(double x) {

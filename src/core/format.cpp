@@ -209,6 +209,13 @@ QString formateSection(double v, const QString& section, bool* toutZero) {
 
 }  // namespace
 
+QString sansZerosFinaux(QString texte, const QString& point) {
+    if (point.isEmpty() || !texte.contains(point)) return texte;
+    while (texte.endsWith(QLatin1Char('0'))) texte.chop(1);
+    if (texte.endsWith(point)) texte.chop(point.size());
+    return texte;
+}
+
 QString formateNombre(double valeur, const QString& format) {
     if (!std::isfinite(valeur)) valeur = 0;
     if (format.isEmpty()) return QLocale().toString(valeur, 'g', 15);

@@ -11,6 +11,10 @@ QString formateNombre(double valeur, const QString& format);
 // The number formateNombre writes with `decimales` fixed decimals ("##0.00"
 // for two), as read back, without writing it.
 double arrondiEcrit(double valeur, int decimales);
+// `texte` without the zeros that end its decimals, nor a decimal mark left
+// alone at its end ("12.50" → "12.5", "12.00" → "12"); a text without the
+// mark `point` is returned as it stands.
+QString sansZerosFinaux(QString texte, const QString& point);
 
 // Steps of a setting the user sees as a decimal (typed in a box, or
 // proposed and shown): the steps are counted on that decimal, not on its

@@ -10,6 +10,7 @@
 
 class ConstructionSup;
 struct LigneMagasin;
+struct ModeleRemedes;
 
 // The model codes, as typeProtection holds them.
 enum CodeModele : int16_t {
@@ -74,6 +75,9 @@ struct ModeleRelais {
     bool (*reglagesImprimables)();
     // The timers the engineer types, in the window's order.
     std::vector<TemporisationModele> temporisations;
+    // Its remedies' boxes, options and check as the settings window runs
+    // them (relaycalc/calcul_<model>.h, on relaycalc/remedes.h).
+    ModeleRemedes (*remedes)();
 };
 
 // The row of the model code; nullptr for any other value.

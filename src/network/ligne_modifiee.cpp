@@ -1,8 +1,8 @@
 #include "network/ligne_modifiee.h"
 #include "network/donnees_reseau.h"
+#include "core/format.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -12,10 +12,7 @@ namespace {
 QString nombre(double v, int decimales) {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString t = l.toString(v, 'f', decimales);
-    if (t.contains(l.decimalPoint()))
-        t.remove(QRegularExpression(QStringLiteral("0+$"))).remove(QRegularExpression(QStringLiteral("\\D$")));
-    return t;
+    return sansZerosFinaux(l.toString(v, 'f', decimales), l.decimalPoint());
 }
 
 // The number of sections the line kind uses, each section's value placed at

@@ -488,15 +488,18 @@ void enregistreEcarts() {
 // remote relay's first zone; Xp short of both.
 void ecartsDesControles() {
     const EtatReseau& n = reseau;
-    // A zone's set reactance for a desired reach typed in its box.
+    // A zone's set reactance for a desired reach typed in its box, named in
+    // the box's three decimals.
     const auto boite = [](int k) {
-        return BoiteControle(QStringLiteral("X") + nomZone(k), [=](double v) {
+        BoiteControle b(QStringLiteral("X") + nomZone(k), [=](double v) {
             return sansEffet([=] {
                 zone(k).xDes = v;
                 calculeCommutateurs(false);
                 return zone(k).xRegHt;
             });
         }, reactanceMini, reactanceMaxiZone(k), zone(k).xDes);
+        b.decimales = 3;
+        return b;
     };
     const QString x3 = nomReglage(2, "reactance", "X"), xE = nomReglage(3, "reactance", "X");
     const QString xp = QStringLiteral("Out-of-step reactance (Xp)");
@@ -589,6 +592,7 @@ double valeurPour(int b, double limite, bool auMoins) {
     }
     BoiteControle boite(nomBoite(b), [b](double v) { return regleePour(b, v); }, reactanceMini,
                         reactanceMaxiZone(b), desireDe(b));
+    boite.decimales = 3;
     const double v = valeurAuBout(boite, limite, auMoins);
     if (std::isfinite(v)) return v;
     // Every value of the range holds: the box's own.
@@ -601,7 +605,7 @@ std::vector<Frappe> frappes(const std::vector<Saisie>& saisies) {
     for (const Saisie& x : saisies)
         f.push_back({nomBoite(x.boite), regleDe(x.boite), x.valeur,
                      x.boite == boiteXp ? texteOhmsEntiers(x.valeur) + QStringLiteral(" ΩS")
-                                        : ohmsEcart(x.valeur, QStringLiteral("ΩS"))});
+                                        : nombreEcart(x.valeur, 3) + QStringLiteral(" ΩS")});
     return f;
 }
 

@@ -27,20 +27,11 @@ void videOptions(const std::vector<QRadioButton*>& options) {
     }
     if (g) g->setExclusive(true);
 }
-
-template <class C>
-bool contient(const C& c, const QObject* o) {
-    return c.count(const_cast<QObject*>(o)) != 0;
-}
 }  // namespace
 
 SuiviEchec::SuiviEchec(QWidget& fenetre, const std::vector<QWidget*>& pages, const std::vector<QString>& titres,
                        std::function<int(const QObject*)> ordre)
     : m_fenetre(fenetre), m_pages(pages), m_titres(titres), m_ordre(std::move(ordre)) {}
-
-SuiviEchec::Releve::Releve(SuiviEchec& s) : Pendant(s.m_releve, true) { s.m_atteints.clear(); }
-
-SuiviEchec::Deduction::Deduction(SuiviEchec& s) : Pendant(s.m_deduction, true) { s.m_deduits.clear(); }
 
 void SuiviEchec::suitOptions() {
     if (!m_groupes.empty()) return;
@@ -64,11 +55,6 @@ void SuiviEchec::suitOptions() {
     }
 }
 
-void SuiviEchec::ecrit(QObject* controle) {
-    if (m_releve) m_atteints.insert(controle);
-    if (m_deduction && manque(controle)) m_deduits.insert(controle);
-}
-
 QObject* SuiviEchec::groupeDe(const QObject* option) const {
     for (const auto& g : m_groupes)
         if (std::find(g.begin(), g.end(), option) != g.end()) return g.front();
@@ -88,8 +74,6 @@ int SuiviEchec::ongletDe(const QObject* controle) const {
     return -1;
 }
 
-int SuiviEchec::rang(const QObject* controle) const { return m_ordre(controle); }
-
 void SuiviEchec::releveOptions() {
     for (const auto& g : m_groupes)
         if (aValeur(g.front())) ecrit(g.front());
@@ -103,24 +87,17 @@ void SuiviEchec::entreeEchouee(const std::vector<QObject*>& boites) {
         if (montre(b)) controles.push_back(b);
     for (const auto& g : m_groupes)
         if (montre(g.front())) controles.push_back(g.front());
-    m_manquants.clear();
-    for (QObject* c : controles)
-        if (!contient(m_atteints, c) || !aValeur(c)) m_manquants.insert(c);
+    ManquesEchec::entreeEchouee(controles, [this](QObject* c) { return aValeur(c); });
 }
-
-bool SuiviEchec::manque(const QObject* controle) const { return contient(m_manquants, controle); }
-
-bool SuiviEchec::manquaitOuverture(const QObject* controle) const { return contient(m_manquantsOuverture, controle); }
 
 bool SuiviEchec::sansValeur(const QLineEdit* boite) const { return !core.modeReglerTout && manque(boite); }
 
 void SuiviEchec::donneDeduits() {
-    for (QObject* c : std::set<QObject*>(m_deduits))
-        if (!qobject_cast<QLineEdit*>(c) && aValeur(c)) donne(c);
+    ManquesEchec::donneDeduits([this](QObject* c) { return !qobject_cast<QLineEdit*>(c) && aValeur(c); });
 }
 
 void SuiviEchec::calcules() {
-    std::erase_if(m_manquants, [this](QObject* c) { return aValeur(c); });
+    ManquesEchec::calcules([this](QObject* c) { return aValeur(c); });
 }
 
 bool SuiviEchec::montre(QObject* controle) const {
@@ -147,12 +124,12 @@ bool SuiviEchec::aValeur(QObject* controle) const {
 }
 
 void SuiviEchec::videSansValeur(const QObject* enEdition) {
-    for (QObject* o : m_manquants) {
+    for (QObject* o : manquants()) {
         if (auto* box = qobject_cast<QLineEdit*>(o)) {
             if (box->text().isEmpty() || (box == enEdition && box->hasFocus())) continue;
             const QSignalBlocker bloque(box);
             box->setText(QString());
-        } else if ((!m_geste || groupeDe(m_geste) != o) && !(m_deduction && contient(m_deduits, o))) {
+        } else if ((!m_geste || groupeDe(m_geste) != o) && !deduit(o)) {
             if (const auto* g = options(o)) videOptions(*g);
         }
     }
@@ -177,10 +154,9 @@ bool SuiviEchec::libelleSansValeur(QLabel* l) const {
 QObject* SuiviEchec::premierManquant() {
     // A value on no page of the setting as it stands (a row another type
     // hides) is none of its values.
-    std::erase_if(m_manquants, [this](QObject* c) { return !montre(c); });
-    const auto premier = std::min_element(m_manquants.begin(), m_manquants.end(),
-                                          [this](QObject* a, QObject* b) { return rang(a) < rang(b); });
-    return premier == m_manquants.end() ? nullptr : *premier;
+    oublieCaches([this](QObject* c) { return montre(c); });
+    const std::vector<QObject*> manquants = dansLOrdre(m_ordre);
+    return manquants.empty() ? nullptr : manquants.front();
 }
 
 QString SuiviEchec::nomGroupe(const std::vector<QRadioButton*>& g) const {
@@ -205,10 +181,8 @@ QString SuiviEchec::nomGroupe(const std::vector<QRadioButton*>& g) const {
 }
 
 QString SuiviEchec::texteSansValeur() const {
-    std::vector<QObject*> manquants(m_manquants.begin(), m_manquants.end());
-    std::stable_sort(manquants.begin(), manquants.end(), [this](QObject* a, QObject* b) { return rang(a) < rang(b); });
     QStringList lignes;
-    for (QObject* o : manquants) {
+    for (QObject* o : dansLOrdre(m_ordre)) {
         QString nom;
         if (auto* box = qobject_cast<QLineEdit*>(o)) {
             nom = nomSaisie(box);

@@ -1,18 +1,16 @@
-// What a settings window's failed calculation left without a value: the
-// controls the failed step did not reach (entry boxes, option groups) that
-// the user has not given since, and the labels worked out from them. The
-// failure itself (what OK must compute again, why) is the settings'
-// (CalculReglages, relaycalc/reglages.h). The window tells the tracker what
-// the step under way writes and what the user gives; it answers what is
+// What a settings window's failed calculation left without a value, on its
+// controls: the option groups, whether a control shows a value, what a
+// missing one shows, and how the missing values are named. Which are missing
+// is ManquesEchec's (relaycalc/manques_echec.h). The window tells the tracker
+// what the step under way writes and what the user gives; it answers what is
 // missing, and clears what shows a value it does not have.
 #pragma once
-#include "core/portee.h"
+#include "relaycalc/manques_echec.h"
 
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <initializer_list>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -22,32 +20,17 @@ class QObject;
 class QRadioButton;
 class QWidget;
 
-class SuiviEchec {
+class SuiviEchec : public ManquesEchec {
 public:
     // The window's pages and their titles (a control on none is the
     // window's own), and a box's place in the window's order.
     SuiviEchec(QWidget& fenetre, const std::vector<QWidget*>& pages, const std::vector<QString>& titres,
                std::function<int(const QObject*)> ordre);
 
-    // While one lives, the controls the window writes are reached by the
-    // step under way (ecrit).
-    class Releve : Pendant<bool> {
-    public:
-        explicit Releve(SuiviEchec& s);
-    };
-    // While one lives, the window runs a rule on a value the user gave:
-    // what it writes follows from that value; the option groups it chose
-    // are given with it (donneDeduits).
-    class Deduction : Pendant<bool> {
-    public:
-        explicit Deduction(SuiviEchec& s);
-    };
-
     // The option groups of the window, followed once its pages are laid out.
     void suitOptions();
-    // A control (a box, an option) written; at the step's end, the groups
-    // then chosen (the step may read a choice it does not write).
-    void ecrit(QObject* controle);
+    // At the step's end, the groups then chosen are written (the step may
+    // read a choice it does not write).
     void releveOptions();
     // The option the user's gesture is on (nullptr once it is over): its
     // group is given.
@@ -57,16 +40,8 @@ public:
     // as it stands shows, the ones the step did not reach, or that show no
     // value, are missing.
     void entreeEchouee(const std::vector<QObject*>& boites);
-    // A fresh showing: nothing missing.
-    void efface() { m_manquants.clear(); }
-
-    bool manque(const QObject* controle) const;
-    bool complet() const { return m_manquants.empty(); }
     // Outside the proposal mode, which computes it again, a box missing.
     bool sansValeur(const QLineEdit* boite) const;
-    // The user gave it a value; emptied it again.
-    void donne(QObject* controle) { m_manquants.erase(controle); }
-    void reprend(QObject* controle) { m_manquants.insert(controle); }
     // The option groups the last deduction chose are given.
     void donneDeduits();
     // A proposal computed those that show a value.
@@ -75,12 +50,6 @@ public:
     // choice; whether the setting as it stands shows it on its page.
     bool aValeur(QObject* controle) const;
     bool montre(QObject* controle) const;
-
-    // The values missing as the window opened, which leaving by "Drop"
-    // gives back.
-    void retientOuverture() { m_manquantsOuverture = m_manquants; }
-    void remetOuverture() { m_manquants = m_manquantsOuverture; }
-    bool manquaitOuverture(const QObject* controle) const;
 
     // Values missing show empty, whatever a rule wrote there since (not the
     // box being typed in); groups show no choice (not one the user's gesture
@@ -105,7 +74,6 @@ private:
     const std::vector<QRadioButton*>* options(const QObject* groupe) const;
     int ongletDe(const QObject* controle) const;
     QString nomGroupe(const std::vector<QRadioButton*>& g) const;
-    int rang(const QObject* controle) const;
 
     QWidget& m_fenetre;
     const std::vector<QWidget*>& m_pages;
@@ -117,11 +85,5 @@ private:
         std::vector<const QLineEdit*> sources;
     };
     std::unordered_map<const QLabel*, Libelle> m_libelles;
-    std::set<QObject*> m_manquants;
-    std::set<QObject*> m_manquantsOuverture;
-    std::set<QObject*> m_atteints;
-    std::set<QObject*> m_deduits;
     QObject* m_geste = nullptr;
-    bool m_releve = false;
-    bool m_deduction = false;
 };

@@ -245,7 +245,7 @@ void FenetreReglage::raccourciOnglet(int16_t n) {
     if (dechargee() || !Onglet[size_t(n)]->isVisible() || !Onglet[size_t(n)]->isEnabled()) return;
     // One act: the box being edited is left for the header, then the tab
     // switch, under one answer to the return question.
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     if (QWidget* f = focusWidget(); f && m_boites.count(f)) Onglet[size_t(n)]->setFocus(Qt::ShortcutFocusReason);
     if (dechargee() || clicAnnule()) return;
     clicOnglet(n);
@@ -300,11 +300,7 @@ void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's
     // title.
     titreSelection();
-    m_saisies.clear();
-    m_deplacements.clear();
-    m_avantSaisie.clear();
-    m_gardees.clear();
-    m_choix.clear();
+    m_saisies.efface();
     m_ouverture.reset();
     m_vueEnVigueur.reset();
     m_enVigueur = s_ouvertureEnCours ? s_ouvertureEnCours->enVigueur : nullptr;
@@ -349,11 +345,7 @@ void FenetreReglage::activation() {
 void FenetreReglage::initialise() {
     piegeErreur([&] {
         // The window is filled afresh: nothing on it is typed any more.
-        m_saisies.clear();
-        m_deplacements.clear();
-        m_avantSaisie.clear();
-        m_gardees.clear();
-        m_choix.clear();
+        m_saisies.efface();
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         // The gaps are the model's check's, found again by the entry step.
@@ -400,7 +392,7 @@ void FenetreReglage::initialise() {
 }
 
 void FenetreReglage::changeOnglet(int16_t n) {
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     m_but = But::onglet;
     // The page in front is validated first: a tie its calculation uses is
     // checked before, unless tab n holds one of its boxes (there the user
@@ -418,12 +410,8 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
         // proposes those pages again. Asked first, so that the page left is
         // not asked about the same values.
         std::vector<QObject*> aDroite;
-        if (ongletCourant > n && core.modeReglerTout && !m_activite.enModifier) {
-            for (const auto& [o, texte] : m_saisies)
-                if (ongletDe(o) > n) aDroite.push_back(o);
-            for (const auto& [o, coche] : m_choix)
-                if (ongletDe(o) > n) aDroite.push_back(o);
-        }
+        if (ongletCourant > n && core.modeReglerTout && !m_activite.enModifier)
+            aDroite = m_saisies.apresPage(n, [this](QObject* o) { return ongletDe(o); });
         const bool reproposer = !aDroite.empty();
         if (reproposer) {
             const Retour r = questionRetour(aDroite);
@@ -432,7 +420,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             // what it showed before it was typed, and the proposal from tab
             // n sets what it proposes. Kept, the proposal goes around them.
             if (r == Retour::abandonner) abandonneSaisiesDe(aDroite);
-            else m_gardees.insert(aDroite.begin(), aDroite.end());
+            else m_saisies.garde(aDroite);
             if (dechargee()) return;
         }
         if (valider) {
@@ -447,7 +435,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             else
                 valideOngletGarde(ongletCourant);
             // Stayed on the proposal question: the page in front stays.
-            if (dechargee() || m_reponse == Reponse::rester) return;
+            if (dechargee() || m_actes.reponse == Reponse::rester) return;
             if (erreurNonEtudiee()) core.numeroErreur = 0;
             liaisonNonEtudiee = false;
         }
@@ -601,7 +589,7 @@ void FenetreReglage::videTemporisationsNonReglees() {
     for (const Temporisation& t : m_temporisations) {
         // Nor a box holding what the user typed: its rule may be running
         // again over the window put back as it was.
-        if (temporisationReglee(t.cle) || m_saisies.count(t.boite)) continue;
+        if (temporisationReglee(t.cle) || m_saisies.tapee(t.boite)) continue;
         // The box the focus is in keeps what is being typed there; left
         // empty, its labels show nothing either.
         if (t.boite->hasFocus() && !t.boite->text().trimmed().isEmpty()) continue;
@@ -628,7 +616,7 @@ void FenetreReglage::hideEvent(QHideEvent* e) {
 void FenetreReglage::ok() {
     // The entry refused as the box was left keeps the window as it was.
     if (clicAnnule()) return;
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     m_but = But::ok;
     // OK pressed by its letter leaves the focus where it was: the entry box
     // being edited is left first, so its rule runs before the page is saved.
@@ -677,7 +665,7 @@ void FenetreReglage::ok() {
         });
         // Stayed on the proposal question, or a typed value refused:
         // nothing is confirmed, and the window stays as it was.
-        if (reste || m_reponse == Reponse::rester) {
+        if (reste || m_actes.reponse == Reponse::rester) {
             ongletCourant = ongletAvant;
             core.numeroErreur = erreurAvant;
             reste = true;
@@ -730,13 +718,13 @@ void FenetreReglage::keyPressEvent(QKeyEvent* e) {
             if (QWidget* f = focusWidget(); f && m_boites.count(f)) Command1->setFocus(Qt::ShortcutFocusReason);
             if (dechargee() || clicAnnule()) return;
             // Init-capture: clang 14 cannot capture a structured binding.
-            const Acte acte(*this);
+            const Acte acte(m_actes);
             const int vers = index < nombreOnglets() ? index : -1;
             if (!liensTenus(ongletCourant, vers)) return;
             m_but = But::onglet;
             piegeErreur([&, index = index] {
                 if (!lienRompuPour(ongletCourant)) valideOngletGarde(ongletCourant);
-                if (dechargee() || m_reponse == Reponse::rester) return;
+                if (dechargee() || m_actes.reponse == Reponse::rester) return;
                 // A letter that names no tab of this window only saves the
                 // page in front.
                 if (index < nombreOnglets()) changeOnglet(int16_t(index));

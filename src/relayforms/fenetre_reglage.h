@@ -9,6 +9,8 @@
 // etapeEntree(), etapeOnglet() and recadreTrace().
 #pragma once
 #include "core/fenetres.h"
+#include "relaycalc/questions_reglage.h"
+#include "relaycalc/saisies_reglage.h"
 #include "relayforms/description_fenetre.h"
 #include "relayforms/echec_calcul.h"
 #include "relayforms/fenetre_reglage_controles.h"
@@ -351,12 +353,8 @@ private:
     // Boxes in the order the window lays them out (as created).
     void rangeCommeLaFenetre(std::vector<QObject*>& boites);
 
-    // The answer to the proposal question: take the proposal, keep what was
-    // typed, or stay (the act is undone: Escape).
-    enum class Reponse { aucune, continuer, annuler, rester };
-    // The act a proposal question comes with: OK, a tab, or a click on an
-    // option or check box.
-    enum class But { ok, onglet, clic };
+    using Reponse = SaisiesReglage::Reponse;
+    using But = questions_reglage::But;
     But m_but = But::onglet;
     // Asks whether the proposal may replace the typed values of `boites`,
     // naming each with its typed value (and the value its rule holds it at,
@@ -367,10 +365,7 @@ private:
                             const std::map<QObject*, QString>& gardes = {}, const QStringList& autres = {});
     // Asks `texte` with the buttons given; the answer's index (-1: Escape).
     int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut);
-    // A user action (a box left, OK, a tab switch, a letter): the answer to
-    // the return question holds until the outermost one ends.
-    class Acte;
-    friend class Acte;
+    using Acte = ActesReglage::Acte;
 
     // What the window is doing; what lasts a scope is held by a Pendant.
     struct Activite {
@@ -392,16 +387,8 @@ private:
     };
     Activite m_activite;
     DescriptionFenetre m_desc;
-    // Boxes typed since the window was shown, with their number as typed
-    // (written with the box's format), and the text each showed before it
-    // was first typed.
-    std::map<QObject*, QString> m_saisies;
-    // Values a range moved (ditDeplacement): the sentence and the text moved to.
-    std::map<QObject*, std::pair<QString, QString>> m_deplacements;
-    std::map<QObject*, QString> m_avantSaisie;
-    // When each box was last typed (a count of the boxes typed).
-    std::map<QObject*, unsigned> m_rangSaisie;
-    unsigned m_frappes = 0;
+    // What the user typed and clicked since the window was shown, and kept.
+    SaisiesReglage m_saisies;
     // The window as it opened (leaving drops back to it), and the controls
     // the user has been into since.
     std::unique_ptr<Instantane> m_ouverture;
@@ -412,19 +399,13 @@ private:
     bool m_sansReglage = false;
     std::unique_ptr<Instantane> m_vueEnVigueur;
     std::set<QObject*> m_touchees;
-    // The option and check boxes whose presses are followed so.
+    // The option and check boxes whose presses are followed so, and the
+    // one pressed.
     std::set<QObject*> m_boutonsSuivis;
-    // Typed values and choices the user chose to keep.
-    std::set<QObject*> m_gardees;
-    // Option and check boxes the user clicked since the window was shown,
-    // with the state chosen (ranked with the typed boxes), and the one pressed.
-    std::map<QObject*, bool> m_choix;
     QObject* m_presse = nullptr;
-    Reponse m_reponse = Reponse::aucune;
-    // The answer given as a box was left for OK or a tab header, for the
-    // click under way.
-    Reponse m_reponsePortee = Reponse::aucune;
-    int m_actes = 0;
+    // The user's acts, and the answer to the proposal question for the one
+    // under way.
+    ActesReglage m_actes;
     struct Boite {
         std::function<void()> perteFocus;
         QString texteEntree;

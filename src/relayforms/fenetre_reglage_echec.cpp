@@ -96,8 +96,7 @@ bool FenetreReglage::calculeApresEchec() {
     const HorsProposition hors;
     // Each value typed goes through its box's rule again, in the order the
     // window lays them out, every other value now given.
-    std::vector<QObject*> tapees;
-    for (const auto& [o, t] : m_saisies) tapees.push_back(o);
+    std::vector<QObject*> tapees = m_saisies.tapees();
     rangeCommeLaFenetre(tapees);
     for (QObject* o : tapees) {
         auto* box = static_cast<QLineEdit*>(o);

@@ -1,6 +1,6 @@
 // What the parts of the settings-window frame share among themselves and
-// with no one else: the snapshot of a window and its settings, the user act
-// that carries one answer to the proposal questions, and small guards.
+// with no one else: the snapshot of a window and its settings, and small
+// guards.
 // Included by the frame's own files only.
 #pragma once
 #include "core/diagnostics.h"
@@ -106,24 +106,4 @@ struct FenetreReglage::Instantane {
         bool inactif = false;
     };
     std::vector<Controle> controles;
-};
-
-// A user action (a box left, OK, a tab switch, a letter): the answer to the
-// proposal question holds until the outermost one ends.
-class FenetreReglage::Acte {
-public:
-    explicit Acte(FenetreReglage& f) : m_f(f) {
-        if (m_f.m_actes++ == 0) {
-            m_f.m_reponse = m_f.m_reponsePortee;
-            m_f.m_reponsePortee = Reponse::aucune;
-        }
-    }
-    ~Acte() {
-        if (--m_f.m_actes == 0) m_f.m_reponse = Reponse::aucune;
-    }
-    Acte(const Acte&) = delete;
-    Acte& operator=(const Acte&) = delete;
-
-private:
-    FenetreReglage& m_f;
 };

@@ -10,6 +10,7 @@
 #include "core/saisie.h"
 #include "network/ligne_modifiee.h"
 #include "relaycalc/fiches.h"
+#include "relaycalc/questions_reglage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -101,8 +102,7 @@ void FenetreReglage::majNotes() {
     QStringList ecarts;
     if (!lienRompu() && m_echec.complet())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
-    for (const auto& [o, d] : m_deplacements)
-        if (static_cast<QLineEdit*>(o)->text() == d.second) ecarts << d.first;
+    ecarts << m_saisies.phrasesDeplacements([](QObject* o) { return static_cast<QLineEdit*>(o)->text(); });
     // After a calculation that failed as the window opened: that it failed,
     // why, and what the empty boxes are. Otherwise said once, after the
     // gaps, until the user confirms a setting.
@@ -123,7 +123,7 @@ void FenetreReglage::majNotes() {
 }
 
 void FenetreReglage::ditDeplacement(QLineEdit* box, const QString& phrase) {
-    m_deplacements[box] = {phrase, box->text()};
+    m_saisies.deplace(box, phrase, box->text());
     majNotes();
 }
 
@@ -241,19 +241,7 @@ QString FenetreReglage::texteLien(const Lien& l) const {
         if (nom.isEmpty()) nom = b->objectName();
         noms << nom + QStringLiteral(" = ") + b->text();
     }
-    QString liste = noms.last();
-    if (noms.size() > 1)
-        liste = QStringList(noms.mid(0, noms.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-                noms.last();
-    QString t = liste + QStringLiteral(" do not agree: ") + (l.regleChiffree ? l.regleChiffree() : l.regle) +
-                QLatin1Char('.');
-    if (!l.remede.isEmpty()) {
-        QString r = l.remede;
-        r[0] = r[0].toUpper();
-        t += QLatin1Char(' ') + r;
-        if (!r.endsWith(QLatin1Char('.'))) t += QLatin1Char('.');
-    }
-    return t;
+    return questions_reglage::texteLien(noms, l.regleChiffree ? l.regleChiffree() : l.regle, l.remede);
 }
 
 void FenetreReglage::refuseSur(QLineEdit* boite, const QString& message) {

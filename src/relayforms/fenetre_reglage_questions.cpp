@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
+#include "relaycalc/questions_reglage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -21,56 +22,28 @@
 using namespace fenetre_reglage;
 
 std::vector<QObject*> FenetreReglage::saisiesRemplacees() const {
-    std::vector<QObject*> remplacees;
-    for (const auto& [o, texte] : m_saisies)
-        if (texteVu(o) != texte) remplacees.push_back(o);
-    return remplacees;
+    return m_saisies.remplacees([this](QObject* o) { return texteVu(o); });
 }
 
 namespace {
-// Boxes in the order they were last typed (`rangs`): kept values go back
-// through their rules so, each computed against the ones typed before it.
-void rangeCommeTapees(std::vector<QObject*>& boites, const std::map<QObject*, unsigned>& rangs) {
-    const auto rang = [&](QObject* o) {
-        const auto it = rangs.find(o);
-        return it == rangs.end() ? 0u : it->second;
-    };
-    std::stable_sort(boites.begin(), boites.end(), [&](QObject* a, QObject* b) { return rang(a) < rang(b); });
-}
-
-// A number too long to read in a message (1e300 written out whole) is
-// written in its short form.
-QString nombreLisible(const QString& texte) {
-    if (texte.size() <= 20) return texte;
-    bool ok = false;
-    const double v = QLocale().toDouble(texte, &ok);
-    return ok ? QLocale().toString(v, 'g', 6) : texte;
-}
-
 QString nomBoite(QObject* o) {
     auto* box = static_cast<QLineEdit*>(o);
     const QString nom = nomSaisie(box);
     return nom.isEmpty() ? box->objectName() : nom;
 }
-
-QString sansLettre(const QString& b) { return QString(b).remove(QLatin1Char('&')); }
-
-// A value as a question names it: a timer not set says so.
-QString lisible(const QString& texte) { return texte.isEmpty() ? texteNonReglee() : nombreLisible(texte); }
 }  // namespace
 
 FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
-    QString t = m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2;
     std::vector<QObject*> boites = abandonnees;
     rangeCommeLaFenetre(boites);
-    t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonContinuer) +
-         QStringLiteral(" gives up what you typed on the pages to the right:");
+    QStringList lignes;
     for (QObject* o : boites)
-        t += QStringLiteral("\r\n- ") + (m_choix.count(o) ? ligneChoix(static_cast<QAbstractButton*>(o), m_choix[o])
-                                                          : nomBoite(o) + QStringLiteral(": typed ") + lisible(m_saisies[o]));
-    t += QStringLiteral("\r\n") + sansLettre(m_desc.boutonAnnuler) +
-         QStringLiteral(": stay on this page with what you typed.");
-    t += QStringLiteral("\r\nKeep: go to the page, keep what you typed and propose the rest around it.");
+        if (const auto choix = m_saisies.choix(o))
+            lignes << QStringLiteral("- ") + ligneChoix(static_cast<QAbstractButton*>(o), *choix);
+        else
+            lignes << questions_reglage::ligneTapee(nomBoite(o), m_saisies.texte(o));
+    const QString t = questions_reglage::texteRetour(m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2,
+                                                     m_desc.boutonContinuer, m_desc.boutonAnnuler, lignes);
     // Enter, as Escape, stays with what was typed.
     switch (pose(t, {m_desc.boutonContinuer, m_desc.boutonAnnuler, QStringLiteral("&Keep")}, 1)) {
     case 0: return Retour::abandonner;
@@ -82,16 +55,12 @@ FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*
 void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
     const HorsProposition hors;
     for (QObject* o : boites) {
-        const auto avant = m_avantSaisie.find(o);
-        m_saisies.erase(o);
-        m_choix.erase(o);
-        m_gardees.erase(o);
-        if (avant == m_avantSaisie.end()) continue;
+        const std::optional<QString> avant = m_saisies.abandonne(o);
+        if (!avant) continue;
         // One the settings around it no longer take: the proposal that
         // follows sets it.
-        remetTexte(o, avant->second);
+        remetTexte(o, *avant);
         if (dechargee()) return;
-        m_avantSaisie.erase(avant);
     }
 }
 
@@ -139,8 +108,8 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
             if (c.w == o) de = c.texte;
         for (const Instantane::Controle& c : apres.controles)
             if (c.w == o) a = c.texte;
-        t << QStringLiteral("- ") + nomBoite(o) + QStringLiteral(": ") + nombreLisible(de) + QStringLiteral(" → ") +
-                 nombreLisible(a);
+        t << QStringLiteral("- ") + nomBoite(o) + QStringLiteral(": ") + questions_reglage::nombreLisible(de) +
+                 QStringLiteral(" → ") + questions_reglage::nombreLisible(a);
     }
     return t + options;
 }
@@ -149,32 +118,13 @@ FenetreReglage::Reponse FenetreReglage::questionSaisies(const std::vector<QObjec
                                                          const std::map<QObject*, QString>& proposes,
                                                          const std::map<QObject*, QString>& gardes,
                                                          const QStringList& autres) {
-    // The window is in the proposal mode, "Return" on the main window.
-    QString t = QStringLiteral("In mode \"Return\", the proposal would replace what you typed:");
-    for (QObject* o : boites) {
-        const auto propose = proposes.find(o);
-        t += QStringLiteral("\r\n- ") + nomBoite(o) + QStringLiteral(": typed ") + lisible(m_saisies[o]);
-        // A typed value its box's rule holds within its range is kept as held.
-        if (const auto garde = gardes.find(o); garde != gardes.end() && garde->second != m_saisies[o])
-            t += QStringLiteral(" (kept as ") + lisible(garde->second) + QLatin1Char(')');
-        t += QStringLiteral(", proposed ") + (propose == proposes.end() ? QString() : lisible(propose->second));
-    }
-    if (!autres.isEmpty()) t += QStringLiteral("\r\nIt would also change:\r\n") + autres.join(QStringLiteral("\r\n"));
-    // What each answer does, for the act under way.
-    switch (m_but) {
-    case But::ok:
-        t += QStringLiteral("\r\nReplace: confirm the proposed values. Keep: confirm what you typed. "
-                            "Stay: back to the window, nothing confirmed.");
-        break;
-    case But::onglet:
-        t += QStringLiteral("\r\nReplace: go on with the proposed values. Keep: go on with what you typed. "
-                            "Stay: stay on this page, nothing changed.");
-        break;
-    case But::clic:
-        t += QStringLiteral("\r\nReplace: take the proposed values. Keep: keep what you typed. "
-                            "Stay: the choice clicked is undone, nothing changed.");
-        break;
-    }
+    std::vector<questions_reglage::ValeurRemplacee> valeurs;
+    const auto trouve = [](const std::map<QObject*, QString>& m, QObject* o) {
+        const auto i = m.find(o);
+        return i == m.end() ? std::nullopt : std::optional<QString>(i->second);
+    };
+    for (QObject* o : boites) valeurs.push_back({nomBoite(o), m_saisies.texte(o), trouve(gardes, o), trouve(proposes, o)});
+    const QString t = questions_reglage::texteSaisies(valeurs, autres, m_but);
     // Enter keeps what was typed; Escape stays.
     switch (pose(t, {QStringLiteral("&Replace"), QStringLiteral("&Keep"), QStringLiteral("&Stay")}, 1)) {
     case 0: return Reponse::continuer;
@@ -198,44 +148,27 @@ int FenetreReglage::pose(const QString& texte, const std::array<QString, 3>& bou
 }
 
 void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     const NotesDifferees differees;
-    // After a failed proposal the window is "Modify" on what is typed.
-    if (apresEchec()) {
+    switch (m_saisies.conduite({apresEchec(), core.modeReglerTout, m_activite.enModifier, m_actes.reponse})) {
+    case SaisiesReglage::Conduite::telle: calcul(); return;
+    case SaisiesReglage::Conduite::horsProposition: {
         const HorsProposition hors;
         calcul();
         return;
     }
-    if (!core.modeReglerTout || (m_saisies.empty() && m_choix.empty())) {
-        calcul();
-        return;
+    case SaisiesReglage::Conduite::rien: return;
+    case SaisiesReglage::Conduite::proposition: break;
     }
-    // Opened in "Modify" (a click may have turned the proposal mode on
-    // since): what was typed is kept, and nothing is asked.
-    if (m_activite.enModifier) {
-        const HorsProposition hors;
-        calcul();
-        return;
-    }
-    // The typed values kept earlier in this action: the rest of it is
-    // computed from them as outside the proposal mode, so that no value is
-    // proposed again from them once the user chose to keep them.
-    if (m_reponse == Reponse::annuler) {
-        const HorsProposition hors;
-        calcul();
-        return;
-    }
-    // The user chose to stay: the rest of the act changes nothing.
-    if (m_reponse == Reponse::rester) return;
     const Instantane avant = instantane();
     calcul();
     if (dechargee()) return;
     if (!remetGardees(avant, calcul) || dechargee()) return;
     std::vector<QObject*> changees = saisiesRemplacees();
-    std::erase_if(changees, [this](QObject* o) { return m_gardees.count(o) != 0; });
+    std::erase_if(changees, [this](QObject* o) { return m_saisies.gardee(o); });
     if (changees.empty()) return;
-    if (m_reponse == Reponse::continuer) {
-        for (QObject* o : changees) m_saisies.erase(o);
+    if (m_actes.reponse == Reponse::continuer) {
+        m_saisies.remplace(changees);
         return;
     }
     // What the typed values give outside the proposal mode: a typed value
@@ -259,11 +192,11 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
         remet(propose);
         return;
     }
-    if (m_reponse == Reponse::aucune) {
+    if (m_actes.reponse == Reponse::aucune) {
         if (m_activite.sortie == Activite::Sortie::versControle) {
             // Left for another control: the typed values stay, computed as
             // outside the proposal mode; the next OK or tab asks about them.
-            m_reponse = Reponse::annuler;
+            m_actes.reponse = Reponse::annuler;
         } else {
             // The question is asked over the window as it was before.
             const Instantane garde = instantane();
@@ -274,26 +207,25 @@ void FenetreReglage::gardeSaisies(const std::function<void()>& calcul) {
             // then show it.
             const QStringList autres = autresChangements(avant, propose, changees);
             remet(avant);
-            m_reponse = questionSaisies(remplacees, textesProposes, textesGardes, autres);
+            m_actes.reponse = questionSaisies(remplacees, textesProposes, textesGardes, autres);
             if (dechargee()) return;
-            if (m_reponse == Reponse::rester && m_activite.sortie != Activite::Sortie::versClic) {
+            if (m_actes.reponse == Reponse::rester && m_activite.sortie != Activite::Sortie::versClic) {
                 // The window as it was before the act.
                 remet(avant);
                 return;
             }
-            if (m_reponse != Reponse::continuer) {
+            if (m_actes.reponse != Reponse::continuer) {
                 // Kept; a box left for OK or a tab and stayed on keeps its
                 // value as a box left for another control does, and is
                 // asked about again at the next OK or tab.
                 remet(garde);
-                if (m_reponse == Reponse::annuler)
-                    for (QObject* o : remplacees) m_gardees.insert(o);
+                if (m_actes.reponse == Reponse::annuler) m_saisies.garde(remplacees);
             }
         }
     }
-    if (m_reponse == Reponse::continuer) {
+    if (m_actes.reponse == Reponse::continuer) {
         remet(propose);
-        for (QObject* o : changees) m_saisies.erase(o);
+        m_saisies.remplace(changees);
         return;
     }
     // Kept: the entry stands or falls as it does outside the proposal mode.
@@ -314,16 +246,16 @@ void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
 
 void FenetreReglage::remetSaisie(QObject* o) {
     // A choice goes back through its click's handler.
-    if (const auto choix = m_choix.find(o); choix != m_choix.end()) {
-        if (auto* c = qobject_cast<QCheckBox*>(o)) c->setChecked(choix->second);
-        else if (choix->second) choisitOption(static_cast<QAbstractButton*>(o));
+    if (const auto choix = m_saisies.choix(o)) {
+        if (auto* c = qobject_cast<QCheckBox*>(o)) c->setChecked(*choix);
+        else if (*choix) choisitOption(static_cast<QAbstractButton*>(o));
         return;
     }
     auto* box = static_cast<BoiteTexte*>(o);
     // Put back over what the proposal wrote, it is a value typed for the
     // rule, whatever the box showed when the focus last went into it.
     m_boites[o].texteEntree = box->text();
-    box->setText(m_saisies[o]);
+    box->setText(m_saisies.texte(o));
     // Its range first, as when it was typed: a range that follows other
     // settings may no longer take it.
     if (!remetTemporisation(box) && aPlage(box)) litSaisie(box);
@@ -331,12 +263,10 @@ void FenetreReglage::remetSaisie(QObject* o) {
 }
 
 bool FenetreReglage::remetGardees(const Instantane& avant, const std::function<void()>& calcul) {
-    std::vector<QObject*> gardees = saisiesRemplacees();
-    for (const auto& [o, coche] : m_choix)
-        if (static_cast<QAbstractButton*>(o)->isChecked() != coche) gardees.push_back(o);
-    std::erase_if(gardees, [this](QObject* o) { return m_gardees.count(o) == 0; });
+    const std::vector<QObject*> gardees = m_saisies.gardeesRemplacees(
+        [this](QObject* o) { return texteVu(o); },
+        [](QObject* o) { return static_cast<QAbstractButton*>(o)->isChecked(); });
     if (gardees.empty()) return true;
-    rangeCommeTapees(gardees, m_rangSaisie);
     // The kept values go back into their boxes through their own rules, and
     // the step runs again from the proposal around them.
     try {
@@ -365,7 +295,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
     } notes{*this};
     // Run from code within another act (a box set from code runs its
     // handler): that act guards the typed values.
-    if (m_actes > 0) {
+    if (m_actes.enCours()) {
         clic();
         return;
     }
@@ -375,14 +305,14 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         clic();
         return;
     }
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     // A window the engineer has in "Modify" asks nothing, also where its
     // opener proposes (the network follow-up).
     const bool enProposition = core.modeReglerTout && !m_activite.enModifier;
     std::unique_ptr<Instantane> avantClic;
-    if (enProposition && !m_saisies.empty()) avantClic = std::make_unique<Instantane>(instantane());
+    if (enProposition && !m_saisies.aucuneTapee()) avantClic = std::make_unique<Instantane>(instantane());
     clicGardantTemporisations(clic);
-    if (dechargee() || m_saisies.empty()) return;
+    if (dechargee() || m_saisies.aucuneTapee()) return;
     std::vector<QObject*> remplacees = saisiesRemplacees();
     if (remplacees.empty()) return;
     // Outside the proposal mode the click changes what it names alone: every
@@ -392,9 +322,9 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         // Values kept earlier stay kept; the others are asked about once.
         std::vector<QObject*> demandees;
         for (QObject* o : remplacees)
-            if (!m_gardees.count(o)) demandees.push_back(o);
+            if (!m_saisies.gardee(o)) demandees.push_back(o);
         if (!demandees.empty()) {
-            if (m_reponse == Reponse::aucune) {
+            if (m_actes.reponse == Reponse::aucune) {
                 std::map<QObject*, QString> proposes;
                 for (QObject* o : demandees) proposes[o] = texteVu(o);
                 // What else the proposal changes; the option clicked is the
@@ -404,28 +334,28 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
                 const QStringList autres =
                     avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
                 m_but = But::clic;
-                m_reponse = questionSaisies(demandees, proposes, {}, autres);
+                m_actes.reponse = questionSaisies(demandees, proposes, {}, autres);
                 if (dechargee()) return;
             }
             // Stayed: the click is undone, the window as it was before it.
-            if (m_reponse == Reponse::rester) {
+            if (m_actes.reponse == Reponse::rester) {
                 if (avantClic) remet(*avantClic);
                 return;
             }
-            if (m_reponse != Reponse::annuler)
-                for (QObject* o : demandees) m_saisies.erase(o);
+            if (m_actes.reponse != Reponse::annuler)
+                m_saisies.remplace(demandees);
             else
-                for (QObject* o : demandees) m_gardees.insert(o);
+                m_saisies.garde(demandees);
         }
     }
     // The typed values go back through their own rules, which derive again
     // what follows from them; one its box no longer takes is given up, and
     // said.
     const HorsProposition hors;
-    rangeCommeTapees(remplacees, m_rangSaisie);
+    m_saisies.rangeCommeTapees(remplacees);
     for (QObject* o : remplacees) {
         if (dechargee()) return;
-        if (!m_saisies.count(o)) continue;
+        if (!m_saisies.tapee(o)) continue;
         auto* box = static_cast<BoiteTexte*>(o);
         const EtatReglages avant = reglages;
         const QString propose = box->text();
@@ -440,33 +370,33 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
         if (dechargee()) return;
         reglages = avant;
         box->setText(propose);
-        m_saisies.erase(o);
-        m_gardees.erase(o);
-        if (!refus.isEmpty() && !m_deplacements.count(o))
+        m_saisies.lache(o);
+        if (!refus.isEmpty() && !m_saisies.deplacee(o))
             ditDeplacement(box, refus.replace(QStringLiteral("\r\n"), QStringLiteral(" ")) +
                                     QStringLiteral(" It stands at %1.").arg(propose));
     }
 }
 
 void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
-    if (m_actes > 0) {
+    if (m_actes.enCours()) {
         clic();
         return;
     }
-    if (m_saisies.empty()) {
+    if (m_saisies.aucuneTapee()) {
         clicGardantTemporisations(clic);
         return;
     }
-    const Acte acte(*this);
+    const Acte acte(m_actes);
     const NotesDifferees differees;
     const Instantane avant = instantane();
     clicGardantTemporisations(clic);
     if (dechargee()) return;
     // What stays as it was: each typed value, and the boxes tied to one,
     // which the user typed it against.
-    std::map<QObject*, QString> gardes = m_saisies;
+    std::map<QObject*, QString> gardes;
+    for (QObject* o : m_saisies.tapees()) gardes[o] = m_saisies.texte(o);
     for (const Lien& l : m_liens) {
-        if (std::none_of(l.boites.begin(), l.boites.end(), [this](QLineEdit* b) { return m_saisies.count(b) != 0; }))
+        if (std::none_of(l.boites.begin(), l.boites.end(), [this](QLineEdit* b) { return m_saisies.tapee(b); }))
             continue;
         for (QLineEdit* b : l.boites)
             for (const Instantane::Controle& c : avant.controles)
@@ -482,11 +412,8 @@ void FenetreReglage::basculeFonction(const std::function<void()>& clic) {
     for (QObject* o : boites) {
         auto* box = static_cast<BoiteTexte*>(o);
         const QString& texte = gardes[o];
-        if (m_saisies.count(o) ? texteVu(o) == texte : box->text() == texte) continue;
-        if (!remetTexte(o, texte) && !dechargee()) {
-            m_saisies.erase(o);
-            m_gardees.erase(o);
-        }
+        if (m_saisies.tapee(o) ? texteVu(o) == texte : box->text() == texte) continue;
+        if (!remetTexte(o, texte) && !dechargee()) m_saisies.lache(o);
         if (dechargee()) return;
     }
 }

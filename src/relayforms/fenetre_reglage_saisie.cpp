@@ -74,13 +74,13 @@ bool FenetreReglage::clicAnnule() {
 
 void FenetreReglage::reprendClic(QWidget* cible) {
     const int clics = m_clics;
-    const Reponse reponse = m_reponse;
+    const Reponse reponse = m_actes.reponse;
     QPointer<QWidget> c(cible);
     QTimer::singleShot(0, this, [this, c, clics, reponse] {
         // Done already: the release reached the control after all.
         if (!c || dechargee() || !isVisible() || m_clics != clics) return;
         // The click goes on with the answer given.
-        m_reponsePortee = reponse;
+        m_actes.porte(reponse);
         if (c == Command1) {
             Command1->click();
         } else {
@@ -95,7 +95,7 @@ void FenetreReglage::reprendClic(QWidget* cible) {
                 }
             }
         }
-        m_reponsePortee = Reponse::aucune;
+        m_actes.porte(Reponse::aucune);
     });
 }
 
@@ -137,7 +137,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             // back to the box being left, was never entered: no rule.
             const Pendant<QObject*> quittee(m_boiteQuittee, box);
             m_activite.clicAnnule = false;
-            const Acte acte(*this);
+            const Acte acte(m_actes);
             // A box the focus only passed through reads the value the window
             // wrote there, not its rounded view: passing changes nothing.
             const LectureExacte exacte(texteChange(box) ? nullptr : box);
@@ -189,20 +189,17 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             };
             const EtatReglages reglagesAvant = reglages;
             const int16_t erreurAvant = core.numeroErreur;
-            // A changed text is a typed value, kept from the proposals.
-            const auto saisieAvant = m_saisies.find(box);
-            const std::optional<QString> typeAvant =
-                saisieAvant == m_saisies.end() ? std::nullopt : std::optional<QString>(saisieAvant->second);
-            // Typed again, a kept value is a new one.
-            const bool gardeeAvant = m_gardees.count(box) != 0;
+            // A changed text is a typed value, kept from the proposals; as
+            // it stood, for a refusal.
+            const SaisiesReglage::Retenue saisieAvant = m_saisies.retient(box);
             // A value typed where a failure left none is the user's.
             const bool sansValeurAvant = m_echec.manque(box);
             // After a failed proposal a box emptied again has no value, as
             // the failure left it: nothing is computed from it, and OK names
             // it.
             if (apresEchec() && texteChange(box) && box->text().trimmed().isEmpty() && m_echec.montre(box)) {
-                m_echec.reprend(box); 
-                m_saisies.erase(box);
+                m_echec.reprend(box);
+                m_saisies.oublie(box);
                 m_touchees.insert(box);
                 majNotes();
                 return Feuille::eventFilter(o, e);
@@ -211,12 +208,9 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             if (texteChange(box)) {
                 // Typed by the user: leaving the window names it.
                 m_touchees.insert(box);
-                if (!m_saisies.count(box)) m_avantSaisie[box] = it->second.texteEntree;
                 // An emptied timer is one not set.
-                m_saisies[box] = estTemporisation(box) && box->text().trimmed().isEmpty() ? QString() : litNombreTexte(box);
-                m_rangSaisie[box] = ++m_frappes;
-                m_gardees.erase(box);
-                m_deplacements.erase(box);
+                const bool vide = estTemporisation(box) && box->text().trimmed().isEmpty();
+                m_saisies.tape(box, vide ? QString() : litNombreTexte(box), it->second.texteEntree);
             }
             const int questions = m_questions;
             // No question as the focus goes into another control: only OK
@@ -239,24 +233,20 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             }
             // Stayed on the question: the value stands as typed, and the
             // click on OK or the tab is not made.
-            const bool reste = pris && versClic && m_reponse == Reponse::rester;
+            const bool reste = pris && versClic && m_actes.reponse == Reponse::rester;
             if (reste && !dechargee()) {
                 m_activite.clicAnnule = true;
                 QTimer::singleShot(0, this, [this] { m_activite.clicAnnule = false; });
             } else if (!pris && !dechargee()) {
-                if (typeAvant)
-                    m_saisies[box] = *typeAvant;
-                else
-                    m_saisies.erase(box);
-                if (gardeeAvant) m_gardees.insert(box);
+                m_saisies.remet(saisieAvant);
                 if (sansValeurAvant) m_echec.reprend(box);
                 m_activite.clicAnnule = versClic;
                 // Only the click under way is dropped.
                 if (m_activite.clicAnnule) QTimer::singleShot(0, this, [this] { m_activite.clicAnnule = false; });
-            } else if (pris && versClic && m_actes == 1 && m_reponse != Reponse::aucune) {
+            } else if (pris && versClic && m_actes.exterieur() && m_actes.reponse != Reponse::aucune) {
                 // The click goes on with the answer given.
-                m_reponsePortee = m_reponse;
-                QTimer::singleShot(0, this, [this] { m_reponsePortee = Reponse::aucune; });
+                m_actes.porte(m_actes.reponse);
+                QTimer::singleShot(0, this, [this] { m_actes.porte(Reponse::aucune); });
                 // The question took the button's release: the click is made
                 // again once it is answered, unless it reached its control.
                 if (m_questions != questions) reprendClic(vers);

@@ -66,12 +66,11 @@ void FenetreReglage::retientOuverture() {
             // The user's choice, kept as a typed value is (one option of a group).
             if (b == m_presse) {
                 m_presse = nullptr;
+                std::vector<QObject*> groupe;
                 if (qobject_cast<QRadioButton*>(b) && b->isChecked())
                     for (auto* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                        m_choix.erase(o);
-                m_choix[b] = b->isChecked();
-                m_rangSaisie[b] = ++m_frappes;
-                m_gardees.erase(b);
+                        groupe.push_back(o);
+                m_saisies.clique(b, b->isChecked(), groupe);
             }
             reverifie();
             majNotes();
@@ -155,17 +154,10 @@ void FenetreReglage::demandeSortie() {
     // OK itself waits for a choice.
     const bool manquantes = !m_echec.complet();
     const bool garder = rompu == m_liens.end() && !manquantes && Command1->isEnabled();
-    QString t = QStringLiteral("You typed in this window:\r\n") + tapes.join(QStringLiteral("\r\n"));
-    if (manquantes)
-        t += QStringLiteral("\r\n") + m_echec.texteSansValeur() + QStringLiteral("\r\nWhat you typed cannot be kept so.");
-    else if (rompu != m_liens.end())
-        t += QStringLiteral("\r\n") + texteLien(*rompu) + QStringLiteral(" What you typed cannot be kept so.");
-    t += QStringLiteral("\r\n");
-    if (garder) t += QStringLiteral("Keep: confirm what you typed, as OK does. ");
-    t += sansReglage()
-             ? QStringLiteral("Drop: leave this relay with no setting, as before this window opened. ")
-             : QStringLiteral("Drop: keep the setting as it was before this window opened. ");
-    t += QStringLiteral("Stay: go back to the window.");
+    const QString empechement = manquantes ? m_echec.texteSansValeur() + QStringLiteral("\r\n")
+                                : rompu != m_liens.end() ? texteLien(*rompu) + QLatin1Char(' ')
+                                                         : QString();
+    const QString t = questions_reglage::texteSortie(tapes, empechement, garder, sansReglage());
     core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
     core.iconeMessage = 3;
     core.texteMessage = t;
@@ -197,10 +189,7 @@ void FenetreReglage::abandonneSaisies() {
         m_echec.remetOuverture();
         remet(*m_ouverture);
     }
-    m_saisies.clear();
-    m_avantSaisie.clear();
-    m_gardees.clear();
-    m_choix.clear();
+    m_saisies.efface();
     // Unloaded as its close box always did: its next showing starts afresh.
     decharge();
 }

@@ -231,7 +231,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     auto* err = new QHBoxLayout;
     txtq1err[1] = rouge(nomIndexe("txtq1err", 1),
                         QStringLiteral("The internal width of the out of step characteristic is at least equal to "
-                                       "8 / In (   S)"),
+                                       "8 / In"),
                         page);
     txtWerr = rouge("txtWerr", QStringLiteral("Ω"), page);
     reservePlace(txtq1err[1]);
@@ -741,6 +741,9 @@ void frmRAZOA::calculeAntipompage() {
         }
         const int16_t q1 = razoa::calculeBande();
         if (q1 < 22) {
+            // The narrowest width, in secondary ohms, after "8 / In".
+            txtWerr->setText(QStringLiteral("= %1 ΩS").arg(
+                formateNombre(razoa::largeurMini(reseau.courantSecondaire), ohms)));
             txtq1err[0]->show();
             txtq1err[1]->show();
             txtWerr->show();

@@ -17,6 +17,7 @@
 #include "outils_reglage.h"
 #include "outils_test.h"
 #include "reglage_test.h"
+#include "relaycalc/remedes.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -90,62 +91,43 @@ inline const std::map<int, std::map<QString, QString>>& options() {
 }
 
 // One move a remedy offers: the values to type (the box as the remedy
-// names it, the number as written), or an option to untick; or a change of
-// the line or the relay (no box).
+// names it, the number as the box takes it), or an option to untick; or a
+// change of the line or the relay (no box). `inconnu`: words that name a
+// box or a value the model has not.
 struct Coup {
     QString texte;
     std::vector<std::pair<QString, QString>> saisies;
     QString option;
     bool horsReglage = false;
+    bool inconnu = false;
 };
 
-// Words that say the move lies outside the settings: the transformers, the
-// relay, the network values.
-inline bool horsReglage(const QString& t) {
-    static const QRegularExpression r(QStringLiteral(
-        "current transformers?|choose a relay|network (values|data|options)|none does on this line|as the relay is rated|"
-        "set it by hand"));
-    return r.match(t).hasMatch();
+// The model's remedy boxes, options and check, as its window runs them.
+inline ModeleRemedes remedesDe(int modele) { return modeleRelais(modele)->remedes(); }
+
+// A value of a remedy box as typed in it: its decimals, a comma.
+inline QString texteFrappe(const BoiteRemede& b, double v) {
+    return QString::number(v, 'f', b.decimales).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// The alternatives of a remedy, each with what it types. The words before
-// the last colon say why; the moves follow it.
-inline std::vector<Coup> coupsDe(int modele, QString remede) {
-    const qsizetype deuxPoints = remede.lastIndexOf(QStringLiteral(": "));
-    if (deuxPoints >= 0) remede = remede.mid(deuxPoints + 2);
-    if (remede.endsWith(QLatin1Char('.'))) remede.chop(1);
-    static const QRegularExpression ou(QStringLiteral(
-        ",? or (?=(raise|lower|narrow|widen|shorten|lengthen|put|choose|disable|check|set|type|move)\\b)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QString v = QStringLiteral("(-?[0-9]+(?:,[0-9]+)?)");
-    static const QRegularExpression vers(
-        QStringLiteral("\\b(?:raise|lower|narrow|widen|shorten|lengthen) ([^,]+?) to ") + v,
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression zone(QStringLiteral("\\bshorten the [a-z]+ zone, ([^,]+?) at ") + v);
-    static const QRegularExpression avec(QStringLiteral("\\b(?:with|and) ([^,]+?) (?:at|from) ") + v);
+// The alternatives of a remedy, each with what it types, read by the
+// module's own reading of every move it writes (coupsDuRemede).
+inline std::vector<Coup> coupsDe(int modele, const QString& remede) {
+    const ModeleRemedes m = remedesDe(modele);
     std::vector<Coup> coups;
-    for (const QString& alt : remede.split(ou)) {
+    for (const CoupRemede& x : coupsDuRemede(m, remede)) {
         Coup c;
-        c.texte = alt.trimmed();
-        const auto ajoute = [&](const QString& nom, const QString& valeur) {
-            for (const QString& n : nom.split(QStringLiteral(" and "))) c.saisies.emplace_back(n.trimmed(), valeur);
-        };
-        for (auto it = vers.globalMatch(alt); it.hasNext();) {
-            const auto m = it.next();
-            ajoute(m.captured(1), m.captured(2));
+        c.texte = x.texte;
+        c.horsReglage = x.horsReglage;
+        c.inconnu = x.inconnu;
+        for (const auto& [i, v] : x.frappes) {
+            const BoiteRemede& b = m.boites[size_t(i)];
+            c.saisies.emplace_back(b.noms.value(0), texteFrappe(b, v));
         }
-        for (auto it = zone.globalMatch(alt); it.hasNext();) {
-            const auto m = it.next();
-            ajoute(m.captured(1), m.captured(2));
-        }
-        for (auto it = avec.globalMatch(alt); it.hasNext();) {
-            const auto m = it.next();
-            ajoute(m.captured(1), m.captured(2));
-        }
-        if (const auto o = options().find(modele); o != options().end())
-            for (const auto& [mots, nom] : o->second)
-                if (alt.contains(mots, Qt::CaseInsensitive)) c.option = nom;
-        c.horsReglage = c.saisies.empty() && c.option.isEmpty() && horsReglage(alt);
+        if (x.option >= 0)
+            if (const auto o = options().find(modele); o != options().end())
+                for (const auto& [mots, nom] : o->second)
+                    if (m.options[size_t(x.option)].mots.compare(mots, Qt::CaseInsensitive) == 0) c.option = nom;
         coups.push_back(std::move(c));
     }
     return coups;
@@ -153,7 +135,7 @@ inline std::vector<Coup> coupsDe(int modele, QString remede) {
 
 // The box a remedy names: by the model's own words, else by the name the
 // window gives it ("RA1", "… (X1)", "… X4", "Xp desired").
-inline QLineEdit* boiteNommee(QWidget* d, int modele, const QString& nom) {
+inline QLineEdit* boiteNommeeSeule(QWidget* d, int modele, const QString& nom) {
     if (const auto a = alias().find(modele); a != alias().end())
         if (const auto b = a->second.find(nom); b != a->second.end()) return controle<QLineEdit>(d, b->second);
     for (QLineEdit* b : d->findChildren<QLineEdit*>()) {
@@ -164,6 +146,16 @@ inline QLineEdit* boiteNommee(QWidget* d, int modele, const QString& nom) {
     }
     // A start typed names its boxes by their object names.
     return d->findChild<QLineEdit*>(nom);
+}
+// The box a remedy names, by that name or another the model gives the same
+// box.
+inline QLineEdit* boiteNommee(QWidget* d, int modele, const QString& nom) {
+    if (QLineEdit* b = boiteNommeeSeule(d, modele, nom)) return b;
+    const ModeleRemedes m = remedesDe(modele);
+    if (const int i = ::boiteNommee(m, nom); i >= 0)
+        for (const QString& n : m.boites[size_t(i)].noms)
+            if (QLineEdit* b = boiteNommeeSeule(d, modele, n)) return b;
+    return nullptr;
 }
 
 // The tab whose page holds a control.
@@ -299,7 +291,9 @@ inline void juge(FenetreReglage* w, const Coup& c, const Ecart& suivi, const std
 // change of the line: faults.
 inline void verifieCoups(const Ecart& e, const std::vector<Coup>& coups, Route& r) {
     for (const Coup& c : coups)
-        if (c.saisies.empty() && c.option.isEmpty() && !c.horsReglage)
+        if (c.inconnu)
+            r.fautes << QStringLiteral("a remedy names a box the model has not: \"%1\" in %2").arg(c.texte, texteEcart(e));
+        else if (c.saisies.empty() && c.option.isEmpty() && !c.horsReglage)
             r.fautes << QStringLiteral("a remedy names no value: \"%1\" in %2").arg(c.texte, texteEcart(e));
 }
 

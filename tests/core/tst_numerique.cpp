@@ -245,6 +245,24 @@ private slots:
         }
     }
 
+    void sansZerosFinaux_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("decimals") << "12.50" << "." << "12.5";
+        QTest::newRow("whole") << "12.00" << "." << "12";
+        QTest::newRow("negative zero") << "-0.00" << "." << "-0";
+        QTest::newRow("no mark: zeros kept") << "100" << "." << "100";
+        QTest::newRow("comma") << "1,250" << "," << "1,25";
+        QTest::newRow("other mark not taken") << "1.50" << "," << "1.50";
+    }
+    void sansZerosFinaux() {
+        QFETCH(QString, texte);
+        QFETCH(QString, point);
+        QFETCH(QString, attendu);
+        QCOMPARE(::sansZerosFinaux(texte, point), attendu);
+    }
+
     void pasDuDecimalVuErreurs() {
         QCOMPARE(decimalVu(0.65f), 0.65);
         QCOMPARE(decimalVu(3.0f), 3.0);

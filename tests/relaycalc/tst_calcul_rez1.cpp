@@ -541,36 +541,36 @@ private slots:
         QTest::addColumn<QStringList>("attendus");
         QTest::newRow("an ordinary setting")
             << 0
-            << QStringList{"Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+            << QStringList{"Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
                            "or more."};
         QTest::newRow("X1 asked below the smallest step")
             << 1
             << QStringList{"First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
                            "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher ratio.",
-                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
-                           "or more, or lower X2 to 8,33 ΩS or less."};
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
+                           "or more, or lower X2 to 8,333 ΩS or less."};
         QTest::newRow("X1 typed above it: the user's")
             << 2
-            << QStringList{"Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+            << QStringList{"Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
                            "or more."};
         QTest::newRow("X2 asked beyond the largest step")
             << 3
             << QStringList{"Second zone reactance (X2): the guide asks 300,00 ΩS, set 250,00 ΩS; limited by the largest step of "
                            "the relay, 250,00 ΩS (500,00 ΩP at the impedance ratio 2). Choose current transformers of a lower "
                            "ratio.",
-                           "Third zone reactance (X3): the second zone check asks 600,00 ΩP, set 20,00 ΩP. Raise X3 to 24,40 "
-                           "ΩS, with X2 at 20,40 ΩS."};
+                           "Third zone reactance (X3): the second zone check asks 600,00 ΩP, set 20,00 ΩP. Raise X3 to 24,391 "
+                           "ΩS, with X2 at 20,408 ΩS."};
         QTest::newRow("X2 short of the line's far end")
             << 4
-            << QStringList{"Second zone reactance (X2): the line's reactance is 25,00 ΩP, set 20,00 ΩP. Raise X2 to 12,51 ΩS or "
+            << QStringList{"Second zone reactance (X2): the line's reactance is 25,00 ΩP, set 20,00 ΩP. Raise X2 to 12,501 ΩS or "
                            "more.",
-                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
                            "or more."};
         QTest::newRow("Xp asked beyond the largest step")
             << 5
             << QStringList{"Out-of-step reactance (Xp): the guide asks 375 ΩS, set 310 ΩS; limited by the largest step of the "
                            "relay, 310 ΩS (620 ΩP at the impedance ratio 2). Choose current transformers of a lower ratio.",
-                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
                            "or more.",
                            "Out-of-step reactance (Xp): the transformer check allows 120,70 ΩP, set 620,00 ΩP; limited by the "
                            "transformers of the remote substation, which it must not reach. Lower Xp to 50 ΩS or less.",
@@ -586,7 +586,7 @@ private slots:
                            "of the relay, 3,1. Check the line's earth factor.",
                            "E zone earth factor (knE): the line's earth factor is 3,5, set 3,1; limited by the largest step of "
                            "the relay, 3,1. Check the line's earth factor.",
-                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
                            "or more."};
         QTest::newRow("Xp beyond the transformers, no step holds the third zone")
             << 7
@@ -596,7 +596,7 @@ private slots:
                            "past the line's reactance, 15,00 ΩP, the third zone 1.2 times the second and Xp 1.1 / 0.9 times the "
                            "third, 22,00 ΩP or more, while the transformers allow Xp 20 ΩP at most: check the reactances of the "
                            "transformers in the network values, or choose current transformers of another ratio.",
-                           "Third zone reactance (X3): the second zone check asks 36,05 ΩP, set 20,00 ΩP. Raise X3 to 17,99 ΩS "
+                           "Third zone reactance (X3): the second zone check asks 36,05 ΩP, set 20,00 ΩP. Raise X3 to 17,986 ΩS "
                            "or more.",
                            "Out-of-step reactance (Xp): the transformer check allows 42,78 ΩP, set 60,00 ΩP; limited by the "
                            "transformers of the remote substation, which it must not reach, and the relay's steps of 20 ΩS: at "
@@ -612,13 +612,13 @@ private slots:
                            "substations. None does on this line: the smallest step of Xp, 10 ΩS (20 ΩP), reaches beyond the "
                            "transformers: check the reactances of the transformers in the network values, or choose current "
                            "transformers of another ratio.",
-                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
-                           "or more. No value of X3 clears both the second zone check and the transformer check (X3 at 12,00 ΩS or more, at 8,78 ΩS or less): "
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
+                           "or more. No value of X3 clears both the second zone check and the transformer check (X3 at 11,991 ΩS or more, at 8,787 ΩS or less): "
                            "raise X3 to 11,991 ΩS, or check the reactance of the remote substation's transformers, 10,00 ΩP, "
                            "in the network values.",
                            "Third zone reactance (X3): the transformer check allows 17,59 ΩP, set 20,00 ΩP; limited by the "
-                           "transformers of the remote substation, which it must not reach. Lower X3 to 8,78 ΩS or less. No "
-                           "value of X3 clears both the second zone check and the transformer check (X3 at 12,00 ΩS or more, at 8,78 ΩS or less): lower "
+                           "transformers of the remote substation, which it must not reach. Lower X3 to 8,787 ΩS or less. No "
+                           "value of X3 clears both the second zone check and the transformer check (X3 at 11,991 ΩS or more, at 8,787 ΩS or less): lower "
                            "X3 to 9,328 ΩS, with X1 at 9,328 ΩS, or check the reactance of the remote substation's "
                            "transformers, 10,00 ΩP, in the network values.",
                            "Out-of-step reactance (Xp): the transformer check allows 14,96 ΩP, set 60,00 ΩP; limited by the "
@@ -646,7 +646,7 @@ private slots:
                            "E zone resistance (RE): the load area allows 0,00 ΩS, set 0,50 ΩS; limited by the smallest step of "
                            "the relay, 0,50 ΩS (1,00 ΩP at the impedance ratio 2). Choose current transformers of a higher "
                            "ratio.",
-                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
                            "or more."};
         QTest::newRow("X1 below the smallest step on a 5 A secondary")
             << 9
@@ -655,8 +655,8 @@ private slots:
                            "First zone reactance (X1): the guide asks 0,10 ΩS, set 0,24 ΩS; limited by the smallest step of the "
                            "relay, 0,24 ΩS (0,48 ΩP at the impedance ratio 2). Choose current transformers of a higher ratio, "
                            "or of 1 A secondary, as the relay is rated.",
-                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 12,00 ΩS "
-                           "or more, or lower X2 to 8,33 ΩS or less."};
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
+                           "or more, or lower X2 to 8,333 ΩS or less."};
         // The first zone sets the step below the desired reach: its largest
         // is 5000 / 21 Ω.
         QTest::newRow("X1 asked beyond the first zone's largest step")
@@ -664,34 +664,34 @@ private slots:
             << QStringList{"First zone reactance (X1): the guide asks 300,00 ΩS, set 238,10 ΩS; limited by the largest step of "
                            "the relay, 238,10 ΩS (476,20 ΩP at the impedance ratio 2). Choose current transformers of a lower "
                            "ratio.",
-                           "Third zone reactance (X3): the second zone check asks 600,00 ΩP, set 500,00 ΩP. Lower X3 to 24,50 "
-                           "ΩS, with X2 at 15,00 ΩS and X1 at 15,01 ΩS.",
+                           "Third zone reactance (X3): the second zone check asks 600,00 ΩP, set 500,00 ΩP. Lower X3 to 24,509 "
+                           "ΩS, with X2 at 15,000 ΩS and X1 at 15,015 ΩS.",
                            "Third zone reactance (X3): the transformer check allows 141,95 ΩP, set 500,00 ΩP; limited by the "
-                           "transformers of the remote substation, which it must not reach. Lower X3 to 24,50 ΩS, with X2 at "
-                           "15,00 ΩS and X1 at 15,01 ΩS.",
+                           "transformers of the remote substation, which it must not reach. Lower X3 to 24,509 ΩS, with X2 at "
+                           "15,000 ΩS and X1 at 15,015 ΩS.",
                            "Third zone reactance (X3): the out-of-step check allows 49,09 ΩP, set 500,00 ΩP; limited by the "
-                           "internal forward out-of-step reach, Xp, which it must not reach. Lower X3 to 24,50 ΩS, with X2 at "
-                           "15,00 ΩS and X1 at 15,01 ΩS."};
+                           "internal forward out-of-step reach, Xp, which it must not reach. Lower X3 to 24,509 ΩS, with X2 at "
+                           "15,000 ΩS and X1 at 15,015 ΩS."};
         // Zones out of order, each as the window shows them set: a second
         // zone under the first, none when it looks the other way, a third
         // under the first (whatever the second does).
         QTest::newRow("X2 under X1")
             << 12
             << QStringList{"Second zone reactance (X2): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The second zone must reach "
-                           "beyond the first zone: lower X1 to 4,99 ΩS or less."};
+                           "beyond the first zone: lower X1 to 4,995 ΩS or less."};
         QTest::newRow("X2 under X1, backward") << 13 << QStringList{};
         QTest::newRow("X2 and X3 under X1")
             << 15
             << QStringList{"Second zone reactance (X2): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The second zone must reach "
-                           "beyond the first zone: lower X1 to 4,99 ΩS or less.",
+                           "beyond the first zone: lower X1 to 4,995 ΩS or less.",
                            "Third zone reactance (X3): the first zone reaches 9,98 ΩS, set 8,00 ΩS. The third zone must reach "
-                           "beyond the first zone: raise X3 to 9,99 ΩS or more, or lower X1 to 8,00 ΩS or less."};
+                           "beyond the first zone: raise X3 to 9,981 ΩS or more, or lower X1 to 8,000 ΩS or less."};
         QTest::newRow("X3 under X1, the second zone backward")
             << 14
             << QStringList{"Third zone reactance (X3): the first zone reaches 9,98 ΩS, set 5,00 ΩS. The third zone must reach "
-                           "beyond the first zone: raise X3 to 9,99 ΩS or more, or lower X1 to 4,99 ΩS or less.",
-                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 10,00 ΩP. Raise X3 to 12,00 ΩS "
-                           "or more, or lower X2 to 4,09 ΩS or less."};
+                           "beyond the first zone: raise X3 to 9,981 ΩS or more, or lower X1 to 4,995 ΩS or less.",
+                           "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 10,00 ΩP. Raise X3 to 11,991 ΩS "
+                           "or more, or lower X2 to 4,098 ΩS or less."};
     }
     void ecarts() {
         QFETCH(int, cas);

@@ -200,6 +200,27 @@ private slots:
         QCOMPARE(R.RAZOA_R1reg_HT, 2 * R.RAZOA_R1reg_BT);
     }
 
+    // A width whose q1 falls under 22: the note gives the narrowest width,
+    // 8 / In, in secondary ohms (1 A here), with no blank in it.
+    void noteDeQ1SousVingtDeux() {
+        frmRAZOA* w = chargeSilencieux();
+        QString note, q1;
+        ScriptModal::ajoute([&](QDialog* d) {
+            w = dynamic_cast<frmRAZOA*>(d);
+            saisit(boite(d, "txtz2_bt"), "15,99");
+            auto* a = controle<QLabel>(d, "txtq1err(1)");
+            auto* b = controle<QLabel>(d, "txtWerr");
+            QVERIFY(a && b && !a->isHidden() && !b->isHidden());
+            note = a->text() + QLatin1Char(' ') + b->text();
+            q1 = texte(d, "txtq1");
+            d->hide();
+        });
+        montreFenetreReglage(8);
+        QCOMPARE(q1, QString("19"));
+        QCOMPARE(note, QString("The internal width of the out of step characteristic is at least equal to 8 / In = "
+                               "8,00 ΩS"));
+    }
+
     void zonesTraverseesEtRetapees() {
         // The proposal and the boxes set the zones by one rule: passing
         // through a zone box changes nothing (nor D), and typing the desired

@@ -490,8 +490,8 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QCOMPARE(vus.size(), 2);
         QVERIFY2(vus[0].contains("Second zone reactance (X2): the first zone reaches 7,99 ΩS, set 5,00 ΩS. The second "
-                                 "zone must reach beyond the first zone: raise X2 to 7,99 ΩS or more, or lower X1 to "
-                                 "4,99 ΩS or less."),
+                                 "zone must reach beyond the first zone: raise X2 to 7,988 ΩS or more, or lower X1 to "
+                                 "4,995 ΩS or less."),
                  qPrintable(vus[0]));
         QVERIFY2(vus[0].contains("Second zone reactance (X2): the line's reactance is 19,32 ΩP, set 10,00 ΩP."),
                  qPrintable(vus[0]));
@@ -509,14 +509,14 @@ private slots:
     void xpX3X2Ensemble_data() {
         QTest::addColumn<QString>("x2");  // typed first, or empty
         QTest::addColumn<QStringList>("remedes");
-        const QString ensemble = QStringLiteral("lower Xp to 30 ΩS, with X3 at 24,50 ΩS and X2 at 20,40 ΩS");
+        const QString ensemble = QStringLiteral("lower Xp to 30 ΩS, with X3 at 24,509 ΩS and X2 at 20,408 ΩS");
         QTest::newRow("the proposal") << QString()
                                       << QStringList{ensemble + ", or choose current transformers of another ratio, so "
                                                                 "that a step falls within the transformers' reach",
                                                      ensemble + ", or choose current transformers of another ratio, so "
                                                                 "that a step falls within the transformers' reach"};
         QTest::newRow("X2 typed short of the line")
-            << "16,6" << QStringList{"raise X2 to 18,39 ΩS or more", ensemble, ensemble};
+            << "16,6" << QStringList{"raise X2 to 18,383 ΩS or more", ensemble, ensemble};
     }
     void xpX3X2Ensemble() {
         QFETCH(QString, x2);

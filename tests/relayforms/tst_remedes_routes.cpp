@@ -28,12 +28,16 @@ struct RouteSuivie {
     LigneGeneree ligne;
     // Typed over the window as it opens: (box, text).
     std::vector<std::pair<QString, QString>> depart;
-    // The gap followed: the start of its sentence.
+    // The gap followed: the start of its sentence (" … " and words further
+    // on in it).
     QString ecart;
     // What its remedy names, as the model's own rules put it, would break.
     QString motif;
     // No move holds on the line: the remedy names none and says so.
     bool aucun = false;
+    // What the remedy must say (a pattern); none: that no value of the
+    // boxes tried clears it, where no move holds.
+    QString attendu{};
 };
 }  // namespace
 Q_DECLARE_METATYPE(RouteSuivie)
@@ -41,11 +45,25 @@ Q_DECLARE_METATYPE(RouteSuivie)
 namespace {
 QString fenetreDe(int modele) { return nomFenetreReglage(modele); }
 
-// The gap of the check step whose sentence starts with `mots`.
+// The gap of the check step whose sentence starts with `mots` (with what
+// follows " … " in it further on).
 const Ecart* ecartNomme(const QString& mots) {
+    const QString debut = mots.section(QStringLiteral(" … "), 0, 0), suite = mots.section(QStringLiteral(" … "), 1);
     for (const Ecart& e : diag.ecarts)
-        if (texteEcart(e).startsWith(mots)) return &e;
+        if (texteEcart(e).startsWith(debut) && texteEcart(e).indexOf(suite, debut.size()) >= 0) return &e;
     return nullptr;
+}
+
+// Whether the diagnostics `texte` still tell the gap followed: a sentence
+// starting with its setting and asker (`tete`) with the words after " … "
+// in `mots` further on in it.
+bool contientEcart(const QString& texte, const QString& tete, const QString& mots) {
+    const QString suite = mots.section(QStringLiteral(" … "), 1);
+    for (qsizetype i = texte.indexOf(tete); i >= 0; i = texte.indexOf(tete, i + 1)) {
+        const qsizetype fin = texte.indexOf(QLatin1Char('\n'), i);
+        if (texte.mid(i, fin < 0 ? -1 : fin - i).contains(suite)) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -161,11 +179,15 @@ private slots:
             });
         });
         QVERIFY2(p.roule(), qPrintable(p.erreur() + QStringLiteral(" | ") + p.fenetresVues().join(' ')));
-        if (route.aucun)
-            QVERIFY2(remede.contains(QRegularExpression(QStringLiteral("no value of .* clears it"))), qPrintable(remede));
+        if (route.aucun || !route.attendu.isEmpty()) {
+            const QString attendu = route.attendu.isEmpty() ? QStringLiteral("no value of .* clears it") : route.attendu;
+            QVERIFY2(remede.contains(QRegularExpression(attendu, QRegularExpression::CaseInsensitiveOption)),
+                     qPrintable(remede));
+        }
         // The remedy, and what the model's own rules named.
         if (!route.motif.isEmpty())
-            QVERIFY2(!remede.contains(QRegularExpression(route.motif)), qPrintable(remede));
+            QVERIFY2(!remede.contains(QRegularExpression(route.motif, QRegularExpression::CaseInsensitiveOption)),
+                     qPrintable(remede));
         const QString phrase = texteEcart(suivi);
         QVERIFY2(diagnostics.contains(phrase), qPrintable(diagnostics + QStringLiteral("\n-- ") + phrase));
         QVERIFY2(papier.simplified().contains(phrase.simplified()),
@@ -175,7 +197,7 @@ private slots:
         QVERIFY2(FenetreReglage::confirmations() > confirmations, "OK kept the window");
         const QString tete = suivi.reglage + QStringLiteral(": ") +
                              (suivi.demande.isEmpty() ? QStringLiteral("desired") : suivi.demande) + QLatin1Char(' ');
-        QVERIFY2(apresDiagnostics.contains(tete) == route.aucun, qPrintable(apresDiagnostics));
+        QVERIFY2(contientEcart(apresDiagnostics, tete, route.ecart) == route.aucun, qPrintable(apresDiagnostics));
     }
 
 private:
@@ -205,6 +227,30 @@ std::vector<std::pair<const char*, RouteSuivie>> TestRemedesRoutes::routes() {
                  {codeRXAP, genereLigne(7, 7), {{"txtmr", "5,71"}, {"txtmrap", "5,71"}, {"txtmr", "5,70"}},
                   "Reactance of the backward out of step reach: the transformer check",
                   QStringLiteral("lower MRAP to 4,46 ΩS or less, with MR at 4,45 ΩS"), true}});
+    // Lowering k5 to its last step brings X4's second zone gap: no value of
+    // the boxes clears the backward reach on this line.
+    r.push_back({"PXLC, k5 lowered brings X4's second zone gap",
+                 {codePXLC, genereLigne(84, 7), {}, "Reactance of the backward three phase reach (k5 × X4)",
+                  QStringLiteral("lower k5 to 0,125"), true}});
+    // Z2 lowered to the transformers' bound takes q1 under 22, which the
+    // device cannot set: the remedy names the width that keeps q1 at 22 or
+    // more.
+    r.push_back({"RAZOA, Z2 lowered keeps q1 at 22 or more",
+                 {codeRAZOA, genereLigne(7, 24), {}, "Width of the out of step internal characteristic (Z2): the "
+                  "transformer check … of the remote substation", QStringLiteral("lower Z2 to 15,99 ΩS or less")}});
+    // Rd asks current transformers of a lower ratio, the third zone of a
+    // higher: one sentence says no ratio clears both.
+    r.push_back({"PDS, no current transformer clears Rd and X3",
+                 {codePDS, genereLigne(7, 33), {}, "Fault resistance (Rd): desired",
+                  QStringLiteral("choose a current transformer of a lower ratio"), true,
+                  QStringLiteral("no current transformer clears both Fault resistance \\(Rd\\), which asks one of a "
+                                 "lower ratio, and Third zone reactance \\(X3\\), which asks one of a higher ratio")}});
+    // REZ1's zone boxes take three decimals: every value a remedy names for
+    // them is written so, the least that clears the check on them.
+    r.push_back({"REZ1, the third zone lowered in the box's decimals",
+                 {codeREZ1, genereLigne(84, 1), {}, "Third zone reactance (X3): the transformer check",
+                  QStringLiteral("\\bX[123E] (to|at) [0-9]+,[0-9]{2} ΩS"), false,
+                  QStringLiteral("lower X3 to [0-9]+,[0-9]{3} ΩS")}});
     return r;
 }
 
