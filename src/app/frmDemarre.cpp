@@ -511,6 +511,22 @@ void frmDémarre::mnuImprimer_Click() {
 }
 
 void frmDémarre::mnuChangerPoste_Click() {
+    // Values typed for this relay that OK could not confirm are lost once
+    // another selection takes the settings: asked first.
+    const int32_t modele = selection.typeProtection;
+    if (reglages.calcul.okEchoue() && reglagesEnEchecPour(modele)) {
+        core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
+        core.iconeMessage = 3;
+        core.texteMessage =
+            QStringLiteral("The %1 setting of this relay holds values you typed that OK could not confirm: its "
+                           "calculation failed. Another selection drops them.\r\nChange: leave this selection. "
+                           "Stay: back to the setting (\"set\") to mend them.")
+                .arg(core.nomsModeles[size_t(modele)]);
+        core.boutonsMessage = {QStringLiteral("&Change"), QStringLiteral("&Stay"), QString()};
+        // Enter, as Escape, stays.
+        core.defautMessage = 1;
+        if (poseQuestion() != 0) return;
+    }
     core.demandeQuitter = false;
     core.changementPoste = true;
     decharge();

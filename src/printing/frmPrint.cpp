@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 frmPrint::frmPrint() {
     setObjectName(QStringLiteral("frmPrint"));
@@ -81,6 +82,17 @@ frmPrint::frmPrint() {
 
     connect(txtcopies, &BoiteTexte::priseFocus, this, [this] { selectionneTout(txtcopies); });
     connect(txtcopies, &BoiteTexte::perteFocus, this, [this] { copiesPerdFocus(); });
+    for (QCheckBox* c : chkpart) connect(c, &QCheckBox::toggled, this, [this] { activeOk(); });
+}
+
+void frmPrint::activeOk() {
+    // OK prints: it waits until a part offered is ticked (the superposition
+    // prints its settings sheet whatever is ticked).
+    const bool partie = core.modeSuperposition || std::any_of(chkpart.begin(), chkpart.end(), [](const QCheckBox* c) {
+                            return !c->isHidden() && c->isChecked();
+                        });
+    cmd[0]->setEnabled(partie);
+    cmd[0]->setToolTip(partie ? QString() : QStringLiteral("Tick what to print: the drawing, the line or the settings."));
 }
 
 void frmPrint::chargement() {
@@ -100,6 +112,7 @@ void frmPrint::chargement() {
                 reglagesVisibles = m->reglagesImprimables();
         }
         chkpart[2]->setVisible(reglagesVisibles);
+        activeOk();
         adjustSize();
         centreFeuille(this);
     });

@@ -27,6 +27,8 @@ protected:
 private:
     void copiesPerdFocus();
     void valide(int index);
+    // OK is enabled while a part offered is ticked.
+    void activeOk();
 };
 
 // Shows frmPrint modally, loaded afresh. numeroErreur is 0 after "&OK" and

@@ -281,7 +281,8 @@ void imprimeEntete() {
     const int32_t type = selection.typeProtection;
     QString b = type >= 1 && type <= nombreModeles ? core.nomsModeles[type] : QString();
     if (type == codePXLC && reseau.courantSecondaire == 5 && optionPselChoisie()) b = QStringLiteral("PXLC-PSEL");
-    b += QStringLiteral("  n°  ") + QString::number(selection.numeroProtection);
+    // No relay number given (none is 0): the band names the relay alone.
+    if (selection.numeroProtection >= 1) b += QStringLiteral("  n°  ") + QString::number(selection.numeroProtection);
 
     p.policeTaille = 25;
     const Cadre& R = impression.cadreProtection;

@@ -145,8 +145,9 @@ AutreBoite boiteK5() {
 }
 
 // A reach (times the line's sine where the check takes its reactance) for
-// a desired X4 typed in its box, within what the load area leaves it.
-BoiteControle boiteX4(double EtatReglages::*portee, bool sinus) {
+// a desired X4 typed in its box, within what the load area leaves it
+// (`charge`, chargeX4(); NaN: no bound).
+BoiteControle boiteX4(double EtatReglages::*portee, bool sinus, double charge) {
     const double s = std::sin(reseau.argLigne), i = in();
     BoiteControle b(QStringLiteral("X4"), [=](double v) {
         return sansEffet([=] {
@@ -159,7 +160,6 @@ BoiteControle boiteX4(double EtatReglages::*portee, bool sinus) {
             return std::min({p, R.PXLC_porteeBiAmont, R.PXLC_porteeTriAmont});
         });
     }, divise(5, i), divise(500, i), R.PD3A_X4_bt);
-    const double charge = chargeX4();
     if (std::isfinite(charge)) {
         b.plafond = std::floor(charge * 100 + 1e-7) / 100;
         b.plafondNom = QStringLiteral("the load area");
@@ -182,6 +182,7 @@ BoiteControle boiteX4(double EtatReglages::*portee, bool sinus) {
     }
     return b;
 }
+BoiteControle boiteX4(double EtatReglages::*portee, bool sinus) { return boiteX4(portee, sinus, chargeX4()); }
 
 // What a second zone raised to x2 needs besides: X4 covering 1.2 times it
 // within the load area's bound, with k5 lowered where the bound falls
@@ -245,6 +246,11 @@ void ecartsDesControles() {
             });
         };
         return a;
+    };
+    // The load area's bound of X4, once: a move tried reads no bound.
+    const double charge = enEssai() ? std::numeric_limits<double>::quiet_NaN() : chargeX4();
+    const auto boiteX4 = [charge](double EtatReglages::*portee, bool sinus) {
+        return pxlc::boiteX4(portee, sinus, charge);
     };
     std::vector<Controle> c;
     Controle couverture(29, GardeControle::zone, QStringLiteral("Reactance of the forward phase to phase reach (X4)"),

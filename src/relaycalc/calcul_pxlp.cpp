@@ -369,6 +369,8 @@ bool clicPompage(bool coche) {
     if (coche == R.PD3A_Pompage) return false;
     etapeReglages([&] {
         R.PD3A_Pompage = coche;
+        // Switched on again, delta is one the relay sets, as the chain holds it.
+        if (coche) R.PDS_delta = coupeDelta(R.PDS_delta);
         calculeGeometrie();
         reactancesPompage();
     });

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 int essais = 0;
@@ -150,34 +151,52 @@ struct Verdict {
     bool net() const { return fait && leve && tenu && nouveaux.empty(); }
 };
 
+// What a move typed left, tried once: whether its rules and the check ran,
+// whether it kept within the proposal's bounds, the gaps it left and what
+// the window would not take after it.
+struct Issue {
+    bool fait = false;
+    bool borne = true;
+    std::vector<Ecart> ecarts;
+    QStringList rompus;
+};
+// The moves tried for the gaps of one check step, by option and values: a
+// move another gap's search tried already is not tried again (the settings
+// are the same before each).
+using Issues = std::map<std::pair<int, Frappes>, Issue>;
+
 struct Recherche {
     const ModeleRemedes& m;
     const Ecart& suivi;
     const std::vector<Ecart>& avant;
     // What the window would not take already, which a move may leave.
     const QStringList& rompusAvant;
+    Issues& issues;
     // What the values that clear the gap brought besides: other gaps, a tie
     // broken.
     QStringList apportes;
     bool rompt = false;
     // Whether a box's whole range was walked, up to the proposal's bound.
     bool borne = false;
+    // The last move tried whose values cannot be kept by.
+    Issue horsMemo{};
 
-    Verdict juge(const Frappes& f, int option = -1,
-                 const std::function<bool(const std::vector<Ecart>&)>& exige = {}) {
-        Verdict v;
+    const Issue& issue(const Frappes& f, int option) {
+        const bool fini = std::all_of(f.begin(), f.end(), [](const auto& x) { return std::isfinite(x.second); });
+        if (fini)
+            if (const auto it = issues.find({option, f}); it != issues.end()) return it->second;
+        Issue i;
         // What the typed boxes held: no move raises one past the proposal's
         // bound as the move leaves the setting, nor past where it stood.
         std::vector<double> tenues;
-        for (const auto& [i, x] : f) tenues.push_back(m.boites[size_t(i)].valeur());
-        bool borne = true;
-        const Essai e = essaie(
+        for (const auto& [k, x] : f) tenues.push_back(m.boites[size_t(k)].valeur());
+        Essai e = essaie(
             [&] {
                 // The option first, as the words name it; a box left with
                 // the text it holds runs no rule.
                 if (option >= 0) m.options[size_t(option)].clic();
-                for (const auto& [i, x] : f) {
-                    const BoiteRemede& b = m.boites[size_t(i)];
+                for (const auto& [k, x] : f) {
+                    const BoiteRemede& b = m.boites[size_t(k)];
                     if (std::fabs(commeAffiche(b.valeur(), b.decimales) - x) > grainDe(b) / 2) b.tape(x);
                 }
             },
@@ -186,21 +205,30 @@ struct Recherche {
                     const BoiteRemede& b = m.boites[size_t(f[k].first)];
                     if (!b.plafond || !(f[k].second > tenues[k] + 1e-9)) continue;
                     const double p = b.plafond();
-                    if (std::isfinite(p) && f[k].second > std::max(p, tenues[k]) + 1e-9) borne = false;
+                    if (std::isfinite(p) && f[k].second > std::max(p, tenues[k]) + 1e-9) i.borne = false;
                 }
                 m.verifie();
                 if (m.rompus)
                     for (const QString& x : m.rompus())
-                        if (!rompusAvant.contains(x)) {
-                            v.tenu = false;
-                            v.rompus << x;
-                        }
+                        if (!rompusAvant.contains(x)) i.rompus << x;
             });
-        v.fait = e.fait && borne;
-        if (!e.fait) return v;
-        v.leve = std::none_of(e.ecarts.begin(), e.ecarts.end(), [&](const Ecart& x) { return memeEcart(x, suivi); }) &&
-                 (!exige || exige(e.ecarts));
-        for (const Ecart& x : e.ecarts)
+        i.fait = e.fait;
+        i.ecarts = std::move(e.ecarts);
+        if (!fini) return horsMemo = std::move(i);
+        return issues.emplace(std::pair{option, f}, std::move(i)).first->second;
+    }
+
+    Verdict juge(const Frappes& f, int option = -1,
+                 const std::function<bool(const std::vector<Ecart>&)>& exige = {}) {
+        Verdict v;
+        const Issue& i = issue(f, option);
+        v.rompus = i.rompus;
+        v.tenu = i.rompus.isEmpty();
+        v.fait = i.fait && i.borne;
+        if (!i.fait) return v;
+        v.leve = std::none_of(i.ecarts.begin(), i.ecarts.end(), [&](const Ecart& x) { return memeEcart(x, suivi); }) &&
+                 (!exige || exige(i.ecarts));
+        for (const Ecart& x : i.ecarts)
             if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, x); }))
                 v.nouveaux.push_back(x);
         if (v.leve) {
@@ -287,6 +315,22 @@ struct Recherche {
                     return w.fait && w.leve;
                 });
                 const Verdict w = juge(avec(c.leve));
+                // Between the nearest value that clears the gap and the step
+                // that does, a narrower band may hold where neither does (a
+                // tie on one side, another check on the other): walked too.
+                const auto net = [&](double y) { return juge(avec(y)).net(); };
+                if (w.net()) {
+                    c.valeur = c.leve;
+                    return c;
+                }
+                double dedans = c.leve;
+                for (double y : pasVers(i, c.leve, x, 24)) {
+                    if (net(y)) {
+                        c.valeur = resserre(i, dedans, y, net);
+                        return c;
+                    }
+                    dedans = y;
+                }
                 c.nouveaux = w.nouveaux;
                 c.rompt = !w.tenu;
                 c.rompus = w.rompus;
@@ -456,29 +500,51 @@ QString aucun(const Recherche& r, const std::vector<int>& boites, const QString&
            ligne;
 }
 
-// Two gaps whose remedies ask current transformers of a lower and of a
-// higher ratio, and nothing else: no ratio clears both, one sentence says so
-// in each.
+// Gaps whose remedies ask current transformers of a lower ratio and gaps
+// whose remedies ask one of a higher ratio, and nothing else: no ratio
+// clears them all, one sentence says so in each, naming them all (a setting
+// two of them tell is named with what asks).
 void ratiosOpposes() {
     const auto seul = [](const Ecart& e, const char* sens) {
         const QString r = e.remede;
         return r.contains(QLatin1String(sens)) && r.contains(QStringLiteral("current transformer")) &&
                !r.contains(QRegularExpression(QStringLiteral("(^|: |, or )(raise|lower|shorten|put|disable) ")));
     };
-    for (Ecart& a : diag.ecarts) {
-        if (!seul(a, "lower ratio")) continue;
-        for (Ecart& b : diag.ecarts) {
-            if (&a == &b || !seul(b, "higher ratio")) continue;
-            const QString phrase =
-                QStringLiteral("no current transformer clears both %1, which asks one of a lower ratio, and %2, which "
-                               "asks one of a higher ratio: check the line's impedances and the transformers' "
-                               "reactances in the network values")
-                    .arg(a.reglage, b.reglage);
-            a.remede = phrase;
-            b.remede = phrase;
-            return;
-        }
+    std::vector<size_t> bas, haut;
+    for (size_t k = 0; k < diag.ecarts.size(); ++k) {
+        if (seul(diag.ecarts[k], "lower ratio"))
+            bas.push_back(k);
+        else if (seul(diag.ecarts[k], "higher ratio"))
+            haut.push_back(k);
     }
+    if (bas.empty() || haut.empty()) return;
+    const auto nom = [&](size_t k) {
+        const Ecart& e = diag.ecarts[k];
+        const auto meme = [&](size_t j) { return j != k && diag.ecarts[j].reglage == e.reglage; };
+        if (std::none_of(bas.begin(), bas.end(), meme) && std::none_of(haut.begin(), haut.end(), meme))
+            return e.reglage;
+        QString qui = e.demande;
+        for (const QString& fin : {QStringLiteral(" asks"), QStringLiteral(" allows")})
+            if (qui.endsWith(fin)) qui.chop(fin.size());
+        return QStringLiteral("%1 (%2)").arg(e.reglage, qui.isEmpty() ? QStringLiteral("its desired value") : qui);
+    };
+    const auto liste = [&](const std::vector<size_t>& l) {
+        QStringList n;
+        for (size_t k : l) n << nom(k);
+        const QString dernier = n.takeLast();
+        return n.isEmpty() ? dernier : n.join(QStringLiteral(", ")) + QStringLiteral(" and ") + dernier;
+    };
+    const auto demande = [](const std::vector<size_t>& l) {
+        return l.size() > 1 ? QStringLiteral("ask") : QStringLiteral("asks");
+    };
+    const QString phrase =
+        QStringLiteral("no current transformer clears %1%2, which %3 one of a lower ratio, and %4, which %5 one of a "
+                       "higher ratio: check the line's impedances and the transformers' reactances in the network "
+                       "values")
+            .arg(bas.size() + haut.size() > 2 ? QStringLiteral("all of ") : QStringLiteral("both "), liste(bas),
+                 demande(bas), liste(haut), demande(haut));
+    for (const std::vector<size_t>* l : {&bas, &haut})
+        for (size_t k : *l) diag.ecarts[k].remede = phrase;
 }
 }  // namespace
 
@@ -590,10 +656,11 @@ void essaieRemedes(const ModeleRemedes& m) {
                                             })
                                          .ecarts;
     bool change = false;
+    Issues issues;
     for (size_t k = 0; k < diag.ecarts.size(); ++k) {
         const Ecart e = diag.ecarts[k];
         if (std::none_of(avant.begin(), avant.end(), [&](const Ecart& a) { return memeEcart(a, e); })) continue;
-        Recherche r{m, e, avant, rompusAvant, {}, false, false};
+        Recherche r{m, e, avant, rompusAvant, issues, {}, false, false, {}};
         if (m.formes)
             if (const std::optional<CoupsFormes> f = m.formes(e)) {
                 const QString remede = remedeForme(r, *f);

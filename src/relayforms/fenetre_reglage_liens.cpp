@@ -100,6 +100,10 @@ void FenetreReglage::majNotes() {
     // before would name values the window no longer shows; nor while values
     // a failure left missing have none yet.
     QStringList ecarts;
+    // A broken tie whose note is not in front (on a page behind, or none) is
+    // told under the pages as soon as its box is left.
+    for (const Lien& l : m_liens)
+        if (!l.boites.empty() && rompu(l) && !(l.note && l.note->isVisible())) ecarts << texteLien(l);
     if (!lienRompu() && m_echec.complet())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
     ecarts << m_saisies.phrasesDeplacements([](QObject* o) { return static_cast<QLineEdit*>(o)->text(); });

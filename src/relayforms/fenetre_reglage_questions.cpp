@@ -4,6 +4,7 @@
 #include "relayforms/fenetre_reglage_interne.h"
 
 #include "core/fenetres.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
@@ -325,8 +326,20 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
             if (!m_saisies.gardee(o)) demandees.push_back(o);
         if (!demandees.empty()) {
             if (m_actes.reponse == Reponse::aucune) {
-                std::map<QObject*, QString> proposes;
+                std::map<QObject*, QString> proposes, tenus;
                 for (QObject* o : demandees) proposes[o] = texteVu(o);
+                // A typed value the range the click leaves no longer takes:
+                // Keep leaves the box at the value shown, and says so.
+                for (QObject* o : demandees) {
+                    auto* box = static_cast<QLineEdit*>(o);
+                    double bas = 0, haut = 0, v = 0;
+                    if (!m_boites.count(o) || !plageDe(box, bas, haut) || !nombreDuTexte(m_saisies.texte(o), v) ||
+                        (v >= bas && v <= haut))
+                        continue;
+                    const QString f = formatBoite(box);
+                    tenus[o] = proposes[o] + QStringLiteral(": the box now takes %1 to %2")
+                                                 .arg(formateNombre(bas, f), formateNombre(haut, f));
+                }
                 // What else the proposal changes; the option clicked is the
                 // user's own choice.
                 std::vector<QObject*> exclues = remplacees;
@@ -334,7 +347,7 @@ void FenetreReglage::proposeSurClic(const std::function<void()>& clic) {
                 const QStringList autres =
                     avantClic ? autresChangements(*avantClic, instantane(), exclues) : QStringList();
                 m_but = But::clic;
-                m_actes.reponse = questionSaisies(demandees, proposes, {}, autres);
+                m_actes.reponse = questionSaisies(demandees, proposes, tenus, autres);
                 if (dechargee()) return;
             }
             // Stayed: the click is undone, the window as it was before it.

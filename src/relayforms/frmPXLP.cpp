@@ -290,6 +290,7 @@ void frmPXLP::construitMiseEnRoute(QWidget* page) {
                 if (pxlp::clicPompage(coche)) ecritMiseEnRoute();
             });
         });
+        if (!dechargee()) montreDelta();
     });
 
     auto* g4 = cadre(QStringLiteral("Forward pick up reactance (X4)"), page);
@@ -587,6 +588,20 @@ void frmPXLP::ecritX4() {
     ecritSiValeur({txtX4_bt}, txtN4, pxlc::texteDeuxRoues(R.PXLC_N4));
 }
 
+void frmPXLP::montreDelta() {
+    if (R.PD3A_Pompage) {
+        formateTexte(txtdelta, R.PDS_delta);
+        choisitItem(chkdelta, 10 * R.PDS_delta);
+        ecritBande();
+        return;
+    }
+    // Switched off, the setting holds no delta and no band.
+    const QSignalBlocker bloque(txtdelta);
+    txtdelta->clear();
+    txtlargeBT->clear();
+    txtlargeHT->clear();
+}
+
 void frmPXLP::ecritBande() {
     // Delta times the set X4.
     ecritSiValeur({txtdelta, txtX4_bt}, txtlargeBT, membres.largeurBandeBT);
@@ -656,11 +671,7 @@ void frmPXLP::calculeParametresEtZones() {
         choisitItem(chkk5, 1000 * R.PXLC_pk5);
         formateTexte(txtab, R.PXLP_ab);
         choisitItem(chkab, 100 * R.PXLP_ab);
-        if (R.PD3A_Pompage) {
-            formateTexte(txtdelta, R.PDS_delta);
-            choisitItem(chkdelta, 10 * R.PDS_delta);
-            ecritBande();
-        }
+        montreDelta();
         formateTexte(txtg, R.PXLP_g);
         formateTexte(txtko, R.PD3A_ko_reg);
         ecritSiValeur({txtko}, txtPko, R.PXLC_Pko, "#0");

@@ -119,6 +119,8 @@ private:
     void ecritZone(int z);
     void ecritX4();
     void ecritX5();
+    // delta and its band while out of step is on; empty boxes while it is off.
+    void montreDelta();
     void ecritBande();
     // The boxes and labels of the pick-up reaches and the band width.
     void ecritMiseEnRoute();

@@ -229,11 +229,13 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     reservePlace(txtq1err[0]);
     v->addWidget(txtq1err[0]);
     auto* err = new QHBoxLayout;
+    err->setSpacing(0);
     txtq1err[1] = rouge(nomIndexe("txtq1err", 1),
                         QStringLiteral("The internal width of the out of step characteristic is at least equal to "
-                                       "8 / In"),
+                                       "8 / In ("),
                         page);
-    txtWerr = rouge("txtWerr", QStringLiteral("Ω"), page);
+    // The red ohm sign fills the note's unit: "8 / In (ΩS)".
+    txtWerr = rouge("txtWerr", QStringLiteral("ΩS)"), page);
     reservePlace(txtq1err[1]);
     reservePlace(txtWerr);
     err->addWidget(txtq1err[1]);
@@ -242,6 +244,7 @@ void frmRAZOA::construitAntipompage(QWidget* page) {
     v->addLayout(err);
 
     auto* largeur = cadre(QStringLiteral("Width of the out of step internal characteristic "), page);
+    frmLargeur = largeur;
     txtz2_bt = creeBoite(largeur, "txtz2_bt", QStringLiteral("##0.00"), [this] {
         const double z2 = litValeur(txtz2_bt);
         razoa::verifieLargeur(z2);
@@ -732,6 +735,9 @@ void frmRAZOA::calculeAntipompage() {
         txtq1err[1]->hide();
         txtWerr->hide();
         R.PD3A_Pompage = chkPompage->isChecked();
+        // Switched off, the band sets nothing on the relay: it is not shown.
+        frmpompage->setVisible(R.PD3A_Pompage);
+        frmLargeur->setVisible(R.PD3A_Pompage);
         if (core.modeReglerTout) {
             try {
                 razoa::proposeLargeur();
@@ -740,10 +746,7 @@ void frmRAZOA::calculeAntipompage() {
             }
         }
         const int16_t q1 = razoa::calculeBande();
-        if (q1 < 22) {
-            // The narrowest width, in secondary ohms, after "8 / In".
-            txtWerr->setText(QStringLiteral("= %1 ΩS").arg(
-                formateNombre(razoa::largeurMini(reseau.courantSecondaire), ohms)));
+        if (q1 < 22 && R.PD3A_Pompage) {
             txtq1err[0]->show();
             txtq1err[1]->show();
             txtWerr->show();

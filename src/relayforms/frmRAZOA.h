@@ -60,6 +60,7 @@ public:
     QLabel* lblLienZones;
     // Out of step
     QGroupBox* frmpompage;
+    QGroupBox* frmLargeur = nullptr;
     QLabel* txtm;
     QLabel* txtd;
     QLabel* txtq1;

@@ -137,20 +137,27 @@ void reglagesRAZOA() {
     imprimeSecondairePrimaire(r.RAZOA_Zr_bt, primaireDeBoite(r.RAZOA_Zr_bt), QStringLiteral("/ph"), true);
 
     avance();
-    imprimeCommutateur(QStringLiteral("out of step parameter Z2 : "), QStringLiteral("m = "), r.RAZOA_m);
-    imprimeSecondairePrimaire(r.RAZOA_Z2reg_BT, r.RAZOA_Z2reg_HT, QStringLiteral("/ph"), true);
-    avance();
-    imprimeLibelle(5, QStringLiteral("desired Z2"));
-    imprimeTexteGras(90, QStringLiteral("d = "));
-    p.gras = true;
-    imprimeNombre(double(r.RAZOA_d), 2);
-    p.gras = false;
-    imprimeSecondairePrimaire(r.RAZOA_z2_bt, primaireDeBoite(r.RAZOA_z2_bt), QStringLiteral("/ph"), true);
-    avance();
-    // q = q1 + q2 as the window sets them.
-    const double q1 = valeurOuNonFinie([] { return double(razoa::q1Regle()); });
-    imprimeTexteGras(90, QStringLiteral("q = ") + texteSimple(q1).trimmed() + QStringLiteral(" + ") + texteSimple(r.RAZOA_q2),
-                     true);
+    if (r.PD3A_Pompage) {
+        imprimeCommutateur(QStringLiteral("out of step parameter Z2 : "), QStringLiteral("m = "), r.RAZOA_m);
+        imprimeSecondairePrimaire(r.RAZOA_Z2reg_BT, r.RAZOA_Z2reg_HT, QStringLiteral("/ph"), true);
+        avance();
+        imprimeLibelle(5, QStringLiteral("desired Z2"));
+        imprimeTexteGras(90, QStringLiteral("d = "));
+        p.gras = true;
+        imprimeNombre(double(r.RAZOA_d), 2);
+        p.gras = false;
+        imprimeSecondairePrimaire(r.RAZOA_z2_bt, primaireDeBoite(r.RAZOA_z2_bt), QStringLiteral("/ph"), true);
+        avance();
+        // q = q1 + q2 as the window sets them.
+        const double q1 = valeurOuNonFinie([] { return double(razoa::q1Regle()); });
+        imprimeTexteGras(90, QStringLiteral("q = ") + texteSimple(q1).trimmed() + QStringLiteral(" + ") +
+                                 texteSimple(r.RAZOA_q2),
+                         true);
+    } else {
+        // Switched off: the band's parameters are no setting of the relay.
+        imprimeLibelle(0, QStringLiteral("out of step parameter Z2 : "));
+        imprimeTexteGras(90, QStringLiteral("out of step disabled"), true);
+    }
     p.finLigne();
 
     avance();
@@ -216,6 +223,11 @@ void reglagesRAZOA() {
                    {"Reactance of the backward phase to earth reach", r.PXLC_porteeMonoAmont, false},
                    {"Reactance of the out of step forward reach", r.PXLC_porteePompageAval, true}};
     for (const auto& l : portees) {
+        // The out-of-step reach with the band alone.
+        if (&l == &portees[std::size(portees) - 1] && !r.PD3A_Pompage) {
+            p.finLigne();
+            continue;
+        }
         avance();
         const double primaire = valeurOuNonFinie([&] { return verifie(l.valeur * sinus); });
         imprimeLibelle(0, QString::fromUtf8(l.libelle));

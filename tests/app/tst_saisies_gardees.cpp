@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -53,8 +54,13 @@ class TestSaisiesGardees : public QObject {
     // The line entered and both network windows confirmed for it, the main
     // window on the screen.
     static void ouvre(int modele, int kv, double km, int tc, float in) {
-        ligneDuNiveau(modele, kv, km, tc, in);
-        reseau.ligneLongue = false;
+        ouvreSur([=] {
+            ligneDuNiveau(modele, kv, km, tc, in);
+            reseau.ligneLongue = false;
+        });
+    }
+    static void ouvreSur(const std::function<void()>& ligne) {
+        ligne();
         calculReseau();
         selection.nomDepart = "VALLON";
         entreSelection(false);
@@ -67,7 +73,7 @@ class TestSaisiesGardees : public QObject {
     // the answer to a question, if one comes; Tab, OK.
     static void cliqueApresSaisies(Pilote& p, const QString& fenetre, const QString& mode, const Saisies& saisies,
                                    const QString& option, QStringList* montrees, QString* note,
-                                   const QString& reponse = QString()) {
+                                   const QString& reponse = QString(), QString* question = nullptr) {
         p.dans("frmDémarre").clique(mode).clique("cmdextra").dans(fenetre).alors([=, &p](QWidget* d) {
             // A tab clicked only to bring another page in front: in "Return"
             // a tab click asks.
@@ -83,7 +89,13 @@ class TestSaisiesGardees : public QObject {
             }
             versPage(option);
             p.clique(option, 4);
-            if (!reponse.isEmpty()) p.dans("frmQuery").clique(reponse).dans(fenetre);
+            if (!reponse.isEmpty())
+                p.dans("frmQuery")
+                    .alors([=](QWidget* q) {
+                        if (question) *question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText();
+                    })
+                    .clique(reponse)
+                    .dans(fenetre);
             p.alors([=](QWidget* d) {
                 for (const auto& s : saisies) *montrees << controle<QLineEdit>(d, s.first)->text();
                 *note = notes(d);
@@ -173,7 +185,8 @@ private slots:
 
     // RXAP's type moves a value out of the new type's range to its end: the
     // window says so under its pages, in "Modify" and after "Keep" in
-    // "Return"; the box shows the value moved to.
+    // "Return", where the question said it first, in the boxes' order; the
+    // box shows the value moved to.
     void typeDeplaceDit_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("reponse");
@@ -190,14 +203,115 @@ private slots:
         QFETCH(QString, attendu);
         ouvre(codeRXAP, 63, 20, 400, 5);
         QStringList montrees;
-        QString note;
+        QString note, question;
         Pilote p;
         cliqueApresSaisies(p, "frmRXAP", mode, {{"txtmr", "3,50"}, {"txtmrap", "4,50"}}, "chktype3", &montrees, &note,
-                           reponse);
+                           reponse, &question);
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        if (!reponse.isEmpty()) {
+            // The value moved, named where its box stands among those asked.
+            const auto mrap = question.indexOf(QRegularExpression("\\n- [^\\n]*typed 4,50 \\(kept as " +
+                                                                  QRegularExpression::escape(montrees.value(1)) +
+                                                                  ": the box now takes 6,00 to 12,00\\)"));
+            QVERIFY2(mrap > 0, qPrintable(question + " / " + montrees.join(' ')));
+            QVERIFY2(question.indexOf("typed 3,50") < 0 || question.indexOf("typed 3,50") < mrap, qPrintable(question));
+        }
         QVERIFY2(note.contains(attendu), qPrintable(note + " / " + montrees.join(' ')));
         QVERIFY2(note.contains(montrees.value(1)), qPrintable(montrees.join(' ')));
         QCOMPARE(reglages.RXAP_mrap, QLocale(QLocale::French).toDouble(montrees.value(1)));
+    }
+
+    // PXLP in "Modify": out of step unticked on its page, the parameters'
+    // page shows no delta and no band (the setting holds none), nor once
+    // OK'd and opened again; ticked again, delta and its band come back.
+    void pompageDecocheSansDelta() {
+        ouvreSur([] { depart63(codePXLP, 400, 5); });
+        QString delta, bande, rouvert, recoche, bandeRecochee;
+        Pilote p;
+        // Out of step clicked on its page, then delta and its band read on theirs.
+        const auto basculeEtLit = [&p](QString* d, QString* b) {
+            p.clique("TitreOnglet(2)").clique("chkPompage", 4).clique("TitreOnglet(0)").alors([=](QWidget* w) {
+                *d = controle<QLineEdit>(w, "txtdelta")->text();
+                *b = controle<QLabel>(w, "txtlargeBT")->text();
+            });
+        };
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPXLP");
+        basculeEtLit(&delta, &bande);
+        p.clique("Command1")
+            .dans("frmDémarre")
+            .clique("cmdextra")
+            .dans("frmPXLP")
+            .clique("TitreOnglet(0)")
+            .alors([&](QWidget* d) { rouvert = controle<QLineEdit>(d, "txtdelta")->text(); });
+        basculeEtLit(&recoche, &bandeRecochee);
+        p.clique("Command1").dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(delta, QString());
+        QCOMPARE(bande, QString());
+        QCOMPARE(rouvert, QString());
+        QVERIFY2(QStringList({"0,1", "0,2", "0,4", "1,0"}).contains(recoche), qPrintable(recoche));
+        QVERIFY(!bandeRecochee.isEmpty());
+        QVERIFY(reglages.PD3A_Pompage);
+    }
+
+    // PDS in "Modify": Rd typed past four times X4 (18,64 ΩS) on its own
+    // page and left by Tab; the tie with X4, whose note stands on the zones
+    // page, is told under the pages at once, and goes once Rd is typed back.
+    void lienDitAuDepart() {
+        ouvre(codePDS, 225, 50, 1000, 1);
+        QString note, noteApres, rd;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPDS").alors([&](QWidget* d) {
+            rd = controle<QLineEdit>(d, "txtRd_bt")->text();
+            p.clique("TitreOnglet(1)")
+                .tape("txtRd_bt", "80")
+                .touche(Qt::Key_Tab)
+                .alors([&](QWidget* d) { note = notes(d); })
+                .tape("txtRd_bt", rd)
+                .touche(Qt::Key_Tab)
+                .alors([&](QWidget* d) { noteApres = notes(d); })
+                .clique("Command1")
+                .dans("frmDémarre");
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY2(note.contains("do not agree: X4 ≥ Rd / 4"), qPrintable(note));
+        QVERIFY2(!noteApres.contains("do not agree"), qPrintable(noteApres));
+    }
+
+    // "Change..." on the main window: where OK could not confirm the values
+    // typed for this relay, it asks first; "Stay" keeps the selection,
+    // "Change" leaves it. With nothing left unconfirmed it leaves at once.
+    void changerDemandeSiSaisiesNonConfirmees_data() {
+        QTest::addColumn<bool>("nonConfirmees");
+        QTest::newRow("values OK could not confirm") << true;
+        QTest::newRow("a confirmed setting") << false;
+    }
+    void changerDemandeSiSaisiesNonConfirmees() {
+        QFETCH(bool, nonConfirmees);
+        ouvre(codePDS, 225, 50, 1000, 1);
+        // What an OK whose calculation failed leaves: the values typed, kept
+        // unconfirmed for the window's next opening.
+        reglages.PDS_X1_bt = 7.5;
+        confirmeReglagesPour(codePDS, !nonConfirmees);
+        QString question;
+        bool restee = false;
+        Pilote p;
+        p.dans("frmDémarre").menu("mnuChangerPoste");
+        if (nonConfirmees)
+            p.dans("frmQuery")
+                .alors([&](QWidget* q) { question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText(); })
+                .clique("Command1(1)")
+                .dans("frmDémarre")
+                .alors([&](QWidget* m) { restee = m->isVisible(); })
+                .menu("mnuChangerPoste")
+                .dans("frmQuery")
+                .clique("Command1(0)");
+        p.attend([] { return !estChargee<frmDémarre>(); }, "the main window left");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(restee, nonConfirmees);
+        if (nonConfirmees)
+            QVERIFY2(question.contains("values you typed that OK could not confirm"), qPrintable(question));
+        QVERIFY(core.changementPoste);
     }
 
     // PD3A in "Modify", T3 not set: T2 typed and left by Tab for T3, the

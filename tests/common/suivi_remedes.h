@@ -15,6 +15,7 @@
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "outils_reglage.h"
+#include "relaycalc/remedes.h"
 #include "outils_test.h"
 #include "reglage_test.h"
 #include "relaycalc/remedes.h"
@@ -374,6 +375,8 @@ inline QString texteSaisi(QLineEdit* b, double v) {
 // other value typed, which the engineer then owns: no value of the box
 // satisfies that rule.)
 inline void essaieLesPlages(FenetreReglage* w, int modele, const std::vector<Ecart>& ecarts, Route& r) {
+    // The tries read which gaps stand, not their remedies: none is sought.
+    const RemedesNonEssayes sansRemedes;
     std::set<QString> avant;
     for (const Ecart& e : ecarts) avant.insert(cle(e));
     for (const Ecart& e : ecarts) {

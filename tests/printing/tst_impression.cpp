@@ -107,18 +107,23 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("bande");
-        QTest::newRow("two ends, PDS") << "" << 0 << 4 << "PDS n° 2";
-        QTest::newRow("three ends, relay at A") << "Lomme" << 0 << 4 << "PDS n° 2";
-        QTest::newRow("three ends, relay at C") << "Lomme" << 2 << 4 << "PDS n° 2";
-        QTest::newRow("no model") << "" << 1 << 0 << "n° 2";
-        QTest::newRow("PXLC without the accessory") << "" << 0 << 5 << "PXLC n° 2";
-        QTest::newRow("PXLC with the accessory") << "" << 0 << 5 << "PXLC-PSEL n° 2";
+        QTest::addColumn<int>("numero");
+        QTest::newRow("two ends, PDS") << "" << 0 << 4 << "PDS n° 2" << 2;
+        QTest::newRow("three ends, relay at A") << "Lomme" << 0 << 4 << "PDS n° 2" << 2;
+        QTest::newRow("three ends, relay at C") << "Lomme" << 2 << 4 << "PDS n° 2" << 2;
+        QTest::newRow("no model") << "" << 1 << 0 << "n° 2" << 2;
+        QTest::newRow("PXLC without the accessory") << "" << 0 << 5 << "PXLC n° 2" << 2;
+        QTest::newRow("PXLC with the accessory") << "" << 0 << 5 << "PXLC-PSEL n° 2" << 2;
+        // No relay number typed: the band names the relay alone.
+        QTest::newRow("no relay number") << "" << 0 << 4 << "PDS" << 0;
     }
     void entete() {
         QFETCH(QString, piquage);
         QFETCH(int, position);
         QFETCH(int, type);
         QFETCH(QString, bande);
+        QFETCH(int, numero);
+        selection.numeroProtection = int16_t(numero);
         selection.nomPiquage = piquage;
         selection.typeProtection = type;
         reseau.positionProtection = int16_t(position);
@@ -133,6 +138,7 @@ private slots:
         QCOMPARE(texte.contains(QRegularExpression("Substation C:\\s+LOMME\\b")), !piquage.isEmpty());
         QCOMPARE(texte.contains("LOMME"), !piquage.isEmpty());
         QVERIFY2(texte.simplified().contains(bande), qPrintable(texte));
+        QCOMPARE(texte.contains(QString::fromUtf8("n°")), numero != 0);
         // Under the relay, within its band: the end it sits at, as the names
         // above print it (every end of a three-ended line, A too), and that
         // nobody confirmed these settings.
@@ -926,9 +932,12 @@ private slots:
 
     // The print options window.
 
+    // The first time nothing is ticked: OK waits for a part to print, and
+    // goes grey again once every part is unticked.
     void optionsPremiereFois() {
         QString copies;
-        bool couleur = false, plein = true, partie = true;
+        bool couleur = false, plein = true, partie = true, okSansPartie = true, okAvecPartie = false,
+             okDecoche = true;
         ScriptModal::ajoute([&](QDialog* d) {
             QCOMPARE(d->windowTitle(), QString("VORTELINE : imprimer"));
             copies = controle<QLineEdit>(d, "txtcopies")->text();
@@ -937,7 +946,17 @@ private slots:
             partie = controle<QCheckBox>(d, "chkpart(0)")->isChecked() ||
                      controle<QCheckBox>(d, "chkpart(1)")->isChecked() ||
                      controle<QCheckBox>(d, "chkpart(2)")->isChecked();
-            controle<QPushButton>(d, "cmd(0)")->click();
+            auto* ok = controle<QPushButton>(d, "cmd(0)");
+            okSansPartie = ok->isEnabled();
+            // Enter on the window does not print either.
+            QTest::keyClick(d, Qt::Key_Return);
+            QVERIFY(d->isVisible());
+            QTest::mouseClick(controle<QCheckBox>(d, "chkpart(1)"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+            okAvecPartie = ok->isEnabled();
+            QTest::mouseClick(controle<QCheckBox>(d, "chkpart(1)"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+            okDecoche = ok->isEnabled();
+            QTest::mouseClick(controle<QCheckBox>(d, "chkpart(0)"), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+            ok->click();
         });
         options = EtatOptions{};
         montreOptionsImpression();
@@ -945,8 +964,12 @@ private slots:
         QVERIFY(couleur);
         QVERIFY(!plein);
         QVERIFY(!partie);
+        QVERIFY(!okSansPartie);
+        QVERIFY(okAvecPartie);
+        QVERIFY(!okDecoche);
         QCOMPARE(core.numeroErreur, int16_t(0));
         QCOMPARE(options.nombreCopies, int16_t(1));
+        QVERIFY(options.partiesImprimees[0]);
         QVERIFY(!estChargee<frmPrint>());
     }
 
@@ -1119,14 +1142,19 @@ private slots:
         reglages.PXLC_optionPsel = psel;
         reseau.courantSecondaire = secondaire;
         core.modeSuperposition = superposition;
-        options.partiesImprimees[2] = true;
-        bool vu = !visible;
+        // The settings part alone ticked: OK prints only where it is offered,
+        // or in the superposition, which prints its settings sheet anyway.
+        options.partiesImprimees = {false, false, true};
+        bool vu = !visible, ok = !visible;
         ScriptModal::ajoute([&](QDialog* d) {
             vu = !controle<QCheckBox>(d, "chkpart(2)")->isHidden();
+            ok = controle<QPushButton>(d, "cmd(0)")->isEnabled();
+            controle<QCheckBox>(d, "chkpart(0)")->setChecked(true);
             controle<QPushButton>(d, "cmd(0)")->click();
         });
         montreOptionsImpression();
         QCOMPARE(vu, visible);
+        QCOMPARE(ok, visible || superposition);
         QVERIFY(options.partiesImprimees[2]);
     }
 };

@@ -139,6 +139,30 @@ private slots:
         }
     }
 
+    // PDS on a short 63 kV three-ended line (1.74 / 2.08 / 14.51 km) on
+    // 1000/1 with transformers of 10 Ω at its three ends: Rd and X4 as
+    // desired ask current transformers of a lower ratio, X4 under the close
+    // transformers one of a higher ratio. No ratio clears them all: one
+    // sentence says so in each, naming them all.
+    void pdsRatiosOpposes() {
+        nettoyageTest();
+        LigneGeneree l = genereLigne(1, 13);
+        l.tcPrimaire = 1000;
+        l.xTransfoLocal = l.xTransfoDistant = l.xTransfoTiers = 10;
+        poseLigne(codePDS, l);
+        QVERIFY(proposeReglage(codePDS));
+        const QString phrase = QStringLiteral(
+            "no current transformer clears all of Backward zone reactance (X4) (its desired value) and Fault "
+            "resistance (Rd), which ask one of a lower ratio, and Backward zone reactance (X4) (the transformer "
+            "check), which asks one of a higher ratio: check the line's impedances and the transformers' reactances "
+            "in the network values");
+        QStringList avecRatio;
+        for (const Ecart& e : diag.ecarts)
+            if (e.remede.contains(QStringLiteral("current transformer"))) avecRatio << e.reglage + ": " + e.remede;
+        QCOMPARE(avecRatio, (QStringList{"Backward zone reactance (X4): " + phrase, "Fault resistance (Rd): " + phrase,
+                                         "Backward zone reactance (X4): " + phrase}));
+    }
+
     // The desired pick-up is the proposal's own: the check finds the value
     // the proposal's function gives, and computing it changes nothing of
     // the settings or of the load area.

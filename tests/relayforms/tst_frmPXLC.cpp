@@ -321,7 +321,7 @@ private slots:
         QVERIFY(std::fabs(R.PD3A_X1reg_BT - 0.2) < 1e-12);
         QStringList gaps;
         for (const Ecart& e : diag.ecarts) gaps << texteEcart(e);
-        QVERIFY2(gaps.filter("First zone").filter("the smallest step of the relay").size() == 1,
+        QVERIFY2(gaps.filter(QRegularExpression("^First zone")).filter("the smallest step of the relay").size() == 1,
                  qPrintable(gaps.join('\n')));
         QString message, montre;
         ScriptModal::ajoute([&](QDialog* d) {

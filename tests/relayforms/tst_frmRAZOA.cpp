@@ -201,7 +201,7 @@ private slots:
     }
 
     // A width whose q1 falls under 22: the note gives the narrowest width,
-    // 8 / In, in secondary ohms (1 A here), with no blank in it.
+    // 8 / In, with its unit and no blank in it.
     void noteDeQ1SousVingtDeux() {
         frmRAZOA* w = chargeSilencieux();
         QString note, q1;
@@ -211,14 +211,13 @@ private slots:
             auto* a = controle<QLabel>(d, "txtq1err(1)");
             auto* b = controle<QLabel>(d, "txtWerr");
             QVERIFY(a && b && !a->isHidden() && !b->isHidden());
-            note = a->text() + QLatin1Char(' ') + b->text();
+            note = a->text() + b->text();
             q1 = texte(d, "txtq1");
             d->hide();
         });
         montreFenetreReglage(8);
         QCOMPARE(q1, QString("19"));
-        QCOMPARE(note, QString("The internal width of the out of step characteristic is at least equal to 8 / In = "
-                               "8,00 ΩS"));
+        QCOMPARE(note, QString("The internal width of the out of step characteristic is at least equal to 8 / In (ΩS)"));
     }
 
     void zonesTraverseesEtRetapees() {

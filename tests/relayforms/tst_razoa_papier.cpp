@@ -73,8 +73,6 @@ const QStringList& lignesPage3() {
         "Forward pick up : Zf\\s+A\\s*=\\s+{txtAA}\\s+{txtZfreg_BT}\\s+Ω/ph\\s+{txtZfreg_HT}\\s+Ω/ph\\s*\\n\\s*"
         "desired Zf\\s+B\\s*=\\s+{txtBB}\\s+{txtZf_bt}\\s+Ω/ph\\s+{txtZf_HT}\\s+Ω/ph\\s*\\n",
         "Backward pick up : Zr\\s+D\\s*=\\s+{txtDD}\\s+{txtZrreg_BT}\\s+Ω/ph\\s+{txtZrreg_HT}\\s+Ω/ph",
-        "out of step parameter Z2 :\\s+m\\s*=\\s+{txtm}\\s+{txtZ2reg_BT}\\s+Ω/ph\\s+{txtZ2reg_HT}\\s+Ω/ph\\s*\\n\\s*"
-        "desired Z2\\s+d =\\s*{txtd}\\s+{txtz2_bt}\\s+Ω/ph\\s+{txtZ2_HT}\\s+Ω/ph\\s*\\n\\s*q = {txtq1} \\+\\s+{txtq2}\\s*\\n",
         "Common zone parameters\\s+a=\\s*{txta}\\s+b= {txtb}\\s*\\n",
         "First zone reactance : X1\\s+p1=\\s*{txtP1}\\s+{txtX1reg_BT}\\s+Ω/ph\\s+{txtX1Reg_HT}\\s+Ω/ph",
         "Second zone reactance : X2\\s+p2=\\s*{txtP2}\\s+{txtX2reg_BT}\\s+Ω/ph\\s+{txtX2Reg_HT}\\s+Ω/ph",
@@ -90,6 +88,15 @@ const QStringList& lignesPage3() {
         "Backward pick up timer\\s+\\(T4\\) =\\s+{txtPT4}\\s+{txtT4Reg}\\s+ms",
     };
     return l;
+}
+
+// The out-of-step rows: the band's parameters while it is on, the function
+// said off otherwise.
+QString lignePompage(const Vue& v) {
+    if (v.at("chkPompage") == "0") return QStringLiteral("out of step parameter Z2 :\\s+out of step disabled\\s*\\n");
+    return QStringLiteral(
+        "out of step parameter Z2 :\\s+m\\s*=\\s+{txtm}\\s+{txtZ2reg_BT}\\s+Ω/ph\\s+{txtZ2reg_HT}\\s+Ω/ph\\s*\\n\\s*"
+        "desired Z2\\s+d =\\s*{txtd}\\s+{txtz2_bt}\\s+Ω/ph\\s+{txtZ2_HT}\\s+Ω/ph\\s*\\n\\s*q = {txtq1} \\+\\s+{txtq2}\\s*\\n");
 }
 
 // Page 2's lines for what the window's options show.
@@ -133,15 +140,19 @@ private slots:
         QTest::addColumn<double>("km");
         QTest::addColumn<int>("primaire");
         QTest::addColumn<float>("secondaire");
+        QTest::addColumn<bool>("pompage");
         // CTs 1200/1: 1.83 primary ohms per secondary ohm, so that a primary
         // from an unrounded secondary shows apart.
-        QTest::newRow("Return, circle") << true << false << 225 << 45.0 << 1200 << 1.0f;
-        QTest::newRow("Return, lens") << true << true << 225 << 45.0 << 1200 << 1.0f;
-        QTest::newRow("Modify, circle") << false << false << 225 << 45.0 << 1200 << 1.0f;
-        QTest::newRow("Modify, lens") << false << true << 225 << 45.0 << 1200 << 1.0f;
+        QTest::newRow("Return, circle") << true << false << 225 << 45.0 << 1200 << 1.0f << true;
+        QTest::newRow("Return, lens") << true << true << 225 << 45.0 << 1200 << 1.0f << true;
+        QTest::newRow("Modify, circle") << false << false << 225 << 45.0 << 1200 << 1.0f << true;
+        QTest::newRow("Modify, lens") << false << true << 225 << 45.0 << 1200 << 1.0f << true;
         // CTs 2000/5, 1.5 ohms per ohm: the zones at the device's end,
         // 12.67 ΩS, are 19.005 ΩP.
-        QTest::newRow("Return, circle, zones at the device's end") << true << false << 63 << 60.0 << 2000 << 5.0f;
+        QTest::newRow("Return, circle, zones at the device's end") << true << false << 63 << 60.0 << 2000 << 5.0f << true;
+        // Out of step switched off: neither the window nor the paper gives
+        // the band's values, the paper says the function is off.
+        QTest::newRow("Modify, circle, out of step off") << false << false << 225 << 45.0 << 1200 << 1.0f << false;
     }
     void fenetreEtPapier() {
         QFETCH(bool, proposition);
@@ -150,6 +161,7 @@ private slots:
         QFETCH(double, km);
         QFETCH(int, primaire);
         QFETCH(float, secondaire);
+        QFETCH(bool, pompage);
         ligneDuNiveau(8, kv, km, primaire, secondaire);
         // The feeder named before the setting is made: it is this relay's.
         selection.nomDepart = "Weppes";
@@ -179,6 +191,12 @@ private slots:
                 };
                 for (int onglet = 0; onglet < 5; ++onglet) {
                     reglage_test::clique(d, nomIndexe("TitreOnglet", onglet));
+                    if (onglet == 1 && !pompage) {
+                        reglage_test::clique(d, "chkPompage", 4);
+                        QVERIFY(!controle<QWidget>(d, "frmpompage")->isVisible());
+                        QVERIFY(!controle<QWidget>(d, "txtz2_bt")->isVisible());
+                        continue;
+                    }
                     for (const auto& [nom, texte] : saisies[onglet]) {
                         if (!nom) continue;
                         core.texteMessage.clear();
@@ -211,6 +229,8 @@ private slots:
         for (const QString& l : lignesPage2(vu))
             if (!contient(pages[0], motif(l, vu))) ecarts << "page 2: " + motif(l, vu);
         QStringList lignes = lignesPage3();
+        lignes << lignePompage(vu);
+        QCOMPARE(pages[1].contains("out of step forward reach"), pompage);
         if (vu.at("Frame3D14") == "1") lignes << "Tripping timer of relay RGZ30\\s+{txtTReg}\\s+ms";
         for (const QString& l : lignes)
             if (!contient(pages[1], motif(l, vu))) ecarts << "page 3: " + motif(l, vu);

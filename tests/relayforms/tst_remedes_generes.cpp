@@ -3,13 +3,15 @@
 // proposal and from values typed over it that break checks (a first zone
 // beyond the line, a zone out to the next, a resistive reach into the load),
 // the first move of each gap in turn to the end, then every move of every
-// gap from the start. The draw is seeded: two seeds by default, VORTE_GRAINE
-// gives one, VORTE_LIGNES the number of lines of each; a failure names the
-// seed and the line, so that its row runs again alone. The rows are shared
-// among several ctest runs by their weight (MORCEAU_SEUL, poidsLigne).
+// gap from the start. The draw is seeded: 40 lines under two seeds by
+// default, VORTE_GRAINE gives one, VORTE_LIGNES the number of lines of each;
+// a failure names the seed and the line, so that its row runs again alone.
+// The rows are shared among several ctest runs by their weight
+// (MORCEAU_SEUL, poidsLigne); a heavy model's every-move rows run in parts.
 #include "reseau_test.h"
 #include "suivi_remedes.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -23,7 +25,7 @@ std::vector<quint64> graines() {
 int nombreLignes() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("VORTE_LIGNES", &ok);
-    return ok && n > 0 ? n : 20;
+    return ok && n > 0 ? n : 40;
 }
 // VORTE_MODELE limits the rows to one model (its code).
 bool modeleRetenu(int m) {
@@ -107,22 +109,35 @@ void pourChaqueLigne(F&& f) {
         }
 }
 
-void lignes() {
+// What a row of model m costs, about (the mean of a row, in tenths of a
+// second, by model code): the road of the first moves, or every move of
+// every gap tried from the start.
+double poidsLigne(int m, bool chaqueCoup) {
+    static const double suivis[] = {0, 0.25, 0.3, 0.7, 0.2, 1.0, 0.9, 0.5, 1.5, 0.2, 2.8, 0.2, 0.2};
+    static const double chacun[] = {0, 0.9, 0.9, 2.1, 0.7, 2.4, 3.1, 1.1, 4.4, 0.4, 10.4, 0.7, 0.6};
+    return (chaqueCoup ? chacun : suivis)[m];
+}
+// The rows every move of model m is tried in: a heavy model's moves are
+// shared among several rows, each the k-th of every n.
+int partiesDe(int m) { return std::max(1, int(std::ceil(poidsLigne(m, true) / 3))); }
+
+// The rows of a test function; `chaqueCoup`: each in its parts.
+void lignes(bool chaqueCoup) {
     QTest::addColumn<Cas>("cas");
     QTest::addColumn<quint64>("graine");
-    pourChaqueLigne([](quint64 g, int i, const LigneGeneree& l, int m, const Depart& d) {
-        QTest::addRow("%s, seed %llu line %d, %s", modeleRelais(m)->nom, g, i, d.nom)
-            << Cas{m, [l](int modele) { poseLigne(modele, l); }, l.texte(), d} << g;
+    QTest::addColumn<int>("partie");
+    QTest::addColumn<int>("parties");
+    pourChaqueLigne([&](quint64 g, int i, const LigneGeneree& l, int m, const Depart& d) {
+        const Cas c{m, [l](int modele) { poseLigne(modele, l); }, l.texte(), d};
+        const int n = chaqueCoup ? partiesDe(m) : 1;
+        for (int k = 0; k < n; ++k) {
+            if (n == 1)
+                QTest::addRow("%s, seed %llu line %d, %s", modeleRelais(m)->nom, g, i, d.nom) << c << g << k << n;
+            else
+                QTest::addRow("%s, seed %llu line %d, %s, part %d of %d", modeleRelais(m)->nom, g, i, d.nom, k + 1, n)
+                    << c << g << k << n;
+        }
     });
-}
-
-// What a row of model m costs, about (the mean of a row, in tenths of a
-// second, by model code): every move of every gap tried weighs more than
-// the first ones followed.
-double poidsLigne(int m, bool chaqueCoup) {
-    static const double suivis[] = {0, 2, 1, 4, 1, 5, 8, 8, 40, 1, 16, 4, 1};
-    static const double chacun[] = {0, 6, 5, 9, 2, 49, 25, 8, 60, 4, 45, 4, 2};
-    return (chaqueCoup ? chacun : suivis)[m];
 }
 
 // A row's faults and road, told whole, with the seed and the line.
@@ -142,7 +157,8 @@ private slots:
         std::vector<double> poids;
         for (const bool chaqueCoup : {false, true})
             pourChaqueLigne([&](quint64, int, const LigneGeneree&, int m, const Depart&) {
-                poids.push_back(poidsLigne(m, chaqueCoup));
+                const int n = chaqueCoup ? partiesDe(m) : 1;
+                for (int k = 0; k < n; ++k) poids.push_back(poidsLigne(m, chaqueCoup) / n);
             });
         poidsDesLignes(poids);
     }
@@ -159,7 +175,7 @@ private slots:
 
     // The first move of the first gap each step, to the end; the boxes'
     // ranges tried where a remedy says no value clears its check.
-    void suitLesRemedes_data() { lignes(); }
+    void suitLesRemedes_data() { lignes(false); }
     void suitLesRemedes() {
         QFETCH(Cas, cas);
         QFETCH(quint64, graine);
@@ -167,16 +183,24 @@ private slots:
         QVERIFY2(r.fautes.isEmpty(), qPrintable(rapport(cas, graine, r.fautes, r.ecrit)));
     }
 
-    // Each move of each gap at the start, alone, from a fresh window.
-    void chaqueRemede_data() { lignes(); }
+    // Each move of each gap at the start, alone, from a fresh window (of a
+    // row in parts, the k-th of every n).
+    void chaqueRemede_data() { lignes(true); }
     void chaqueRemede() {
         QFETCH(Cas, cas);
         QFETCH(quint64, graine);
+        QFETCH(int, partie);
+        QFETCH(int, parties);
+        // The moves of the gaps at the start, counted: the road (of no gap's
+        // move) stops there.
         std::vector<int> coups;
-        parcourt(cas, nullptr, &coups);
+        const Choix inventaire{-1, 0};
+        parcourt(cas, &inventaire, &coups);
         QStringList fautes, ecrit;
+        int rang = 0;
         for (int e = 0; e < int(coups.size()); ++e)
             for (int c = 0; c < coups[size_t(e)]; ++c) {
+                if (rang++ % parties != partie) continue;
                 init();
                 const Choix choix{e, c};
                 const Route r = parcourt(cas, &choix);

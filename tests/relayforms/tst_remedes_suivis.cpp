@@ -22,11 +22,13 @@ enum Ligne {
     forgeac,       // 63 kV customer feeder, 8 km, 400/5, 400 A, transformers 7 / 20 Ω
     ligne225a18,   // 225 kV, 30 km, 2000/1, transformers 18 Ω at both ends
     ligne90a2000,  // 90 kV, 10 km, 2000/5
+    double90,      // 90 kV double line, 10.24 km, 1500/1, transformers 25.5 / 16.1 Ω (seed 31337, line 20)
 };
 const char* const nomsLignes[] = {"common line", "400 kV line", "90 kV line at 800/5",
                                   "63 kV customer supply at 350 A", "63 kV customer supply at 1500 A",
                                   "common line at 1/1", "63 kV customer feeder FORGEAC / PAPETERIE",
-                                  "225 kV 30 km with 18 Ω transformers", "90 kV 10 km at 2000/5"};
+                                  "225 kV 30 km with 18 Ω transformers", "90 kV 10 km at 2000/5",
+                                  "90 kV double line at 1500/1"};
 
 
 void poseLigne(int modele, Ligne l) {
@@ -52,6 +54,7 @@ void poseLigne(int modele, Ligne l) {
         calculReseau();
         break;
     case ligne90a2000: ligneDuNiveau(modele, 90, 10, 2000, 5); break;
+    case double90: poseLigne(modele, genereLigne(31337, 20)); break;
     }
 }
 
@@ -100,6 +103,9 @@ const std::vector<Rangee>& departsSaisis() {
         {codePXLN, commune, {"limit of forward pick up 250", {{"the limit of forward pick up", "250"}}}},
         {codePXLN, commune, {"limit of backward pick up 150", {{"the limit of backward pick up", "150"}}}},
         {codePXLN, ligne400, {"ΔR 20", {{"ΔR", "20"}}}},
+        // Z2 under the close transformers, over what the third zone check
+        // asks and under what keeps q1 at 22: a narrow band holds.
+        {codeRAZOA, double90, proposition},
         // The feeder's road: zone 1 at 84 % of the line, δ and k5 typed.
         {codePXLC, forgeac,
          {"X1 0,36, X2 0,77, X4 1,37, k5 0,25 and δ 0,2",
@@ -172,8 +178,11 @@ private slots:
     void chaqueRemede_data() { lignes(); }
     void chaqueRemede() {
         QFETCH(Cas, cas);
+        // The moves of the gaps at the start, counted: the road (of no gap's
+        // move) stops there.
         std::vector<int> coups;
-        parcourt(cas, nullptr, &coups);
+        const Choix inventaire{-1, 0};
+        parcourt(cas, &inventaire, &coups);
         QStringList fautes, ecrit;
         for (int e = 0; e < int(coups.size()); ++e)
             for (int c = 0; c < coups[size_t(e)]; ++c) {
