@@ -15,6 +15,11 @@ struct ModeleRemedes;
 
 namespace pxlc {
 
+// How the window shows a desired reactance in ohms beside its box (the
+// desired X5, the primaries of X1, X2, X4, X5 and of the accessory's
+// reaches), and the report prints it.
+inline const QString motifDesire = QStringLiteral("#0.0#");
+
 // Values the window keeps while it is loaded (primary ohms unless said).
 struct Membres {
     double coefLimiteX4 = 0;    // (δ + 2)(δ + 2 k5)

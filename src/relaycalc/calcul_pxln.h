@@ -79,6 +79,9 @@ void proposeZones();
 // and the report prints it with.
 double rapportRX(double rmocSecondaire, double x1);
 constexpr const char* motifRapportRX = "#0.0#";
+// The line reactance the zones are percentages of (xLigne, primary ohms),
+// as the window shows it and the report prints it.
+constexpr const char* motifReactanceLigne = "##0.0#";
 // Zones in primary and secondary ohms, then checks 44 to 49.
 void verifieReglages();
 // The boxes, ties and check the remedies are tried with.

@@ -25,6 +25,8 @@ namespace motif {
 inline const QString zoneDesiree = QStringLiteral("##0.##");  // the desired X1 to X3
 // The set X1 to X5, secondary and primary, in the window and on paper.
 inline const QString reactanceReglee = QStringLiteral("##0.00");
+// The desired X1 to X5 in primary ohms, in the window and on paper.
+inline const QString reactanceDesiree = QStringLiteral("####0.0#");
 }  // namespace motif
 
 // Values the window keeps while it is loaded: the out-of-step band width,

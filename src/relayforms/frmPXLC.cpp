@@ -503,7 +503,7 @@ void frmPXLC::x5SurEchec(QLineEdit* tapee) {
 
 void frmPXLC::ecritX1() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
-    ecritSiValeur({txtX1_bt}, txtX1_HT, primaireDe(txtX1_bt));
+    ecritSiValeur({txtX1_bt}, txtX1_HT, primaireDe(txtX1_bt), pxlc::motifDesire);
     ecritSiValeur({txtX1_bt}, txtX1reg_BT, R.PD3A_X1reg_BT);
     ecritSiValeur({txtX1_bt}, txtX1Reg_HT, R.PD3A_X1Reg_HT);
     ecritSiValeur({txtX1_bt}, txta1, R.PXLC_a1, "##0");
@@ -513,7 +513,7 @@ void frmPXLC::ecritX1() {
 
 void frmPXLC::ecritX2() {
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
-    ecritSiValeur({txtX2_bt}, txtX2_HT, primaireDe(txtX2_bt));
+    ecritSiValeur({txtX2_bt}, txtX2_HT, primaireDe(txtX2_bt), pxlc::motifDesire);
     ecritSiValeur({txtX2_bt}, txtX2reg_BT, R.PD3A_X2reg_BT);
     ecritSiValeur({txtX2_bt}, txtX2Reg_HT, R.PD3A_X2Reg_HT);
     ecritSiValeur({txtX2_bt}, txta2, R.PXLC_a2, "##0");
@@ -523,15 +523,15 @@ void frmPXLC::ecritX2() {
 
 void frmPXLC::ecritX4() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
-    ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt));
+    ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt), pxlc::motifDesire);
     ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT);
     ecritSiValeur({txtX4_bt}, txtX4Reg_HT, R.PD3A_X4Reg_HT);
     ecritSiValeur({txtX4_bt}, txtN4, R.PXLC_N4, "#0");
 }
 
 void frmPXLC::ecritX5() {
-    ecritSiValeur({txtX4_bt, txtpk5}, txtX5_bT, R.PXLC_X5_bT);
-    ecritSiValeur({txtX4_bt, txtpk5}, txtX5_HT, R.PXLC_X5_HT);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5_bT, R.PXLC_X5_bT, pxlc::motifDesire);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5_HT, R.PXLC_X5_HT, pxlc::motifDesire);
     ecritSiValeur({txtX4_bt, txtpk5}, txtX5reg_BT, R.PXLC_X5reg_BT);
     ecritSiValeur({txtX4_bt, txtpk5}, txtX5Reg_HT, R.PXLC_X5Reg_HT);
     ecritSiValeur({txtpk5}, txtk5, R.PXLC_k5, "0");
@@ -589,13 +589,13 @@ void frmPXLC::ecritTemporisation(int n) {
 
 void frmPXLC::ecritPSEL() {
     formateTexte(txtpselrdésbt, R.PXLC_pselrdesbt);
-    ecritSiValeur({txtpselrdésbt}, txtpselrdésht, primaireDe(txtpselrdésbt));
+    ecritSiValeur({txtpselrdésbt}, txtpselrdésht, primaireDe(txtpselrdésbt), pxlc::motifDesire);
     ecritSiValeur({txtpselrdésbt}, txtpselrregbt, R.PXLC_pselrregbt);
     ecritSiValeur({txtpselrdésbt}, txtpselrreght, R.PXLC_pselrreght);
     ecritSiValeur({txtpselrdésbt}, txtpselrc4, R.PXLC_pselrc4, "#0");
 
     formateTexte(txtpselxavaldésbt, R.PXLC_pselxavaldesbt);
-    ecritSiValeur({txtpselxavaldésbt}, pselxavaldésht, primaireDe(txtpselxavaldésbt));
+    ecritSiValeur({txtpselxavaldésbt}, pselxavaldésht, primaireDe(txtpselxavaldésbt), pxlc::motifDesire);
     // The set reach in its box's format, as the paper prints it.
     ecritSiValeur({txtpselxavaldésbt}, txtpselxavalregbt, R.PXLC_pselxavalregbt, txtpselxavaldésbt->format());
     ecritSiValeur({txtpselxavaldésbt}, pselxavalreght, primaireAffiche(R.PXLC_pselxavalregbt));
@@ -603,7 +603,7 @@ void frmPXLC::ecritPSEL() {
     ecritSiValeur({txtpselxavaldésbt}, txtpselrc2, R.PXLC_pselrc2, "#0");
 
     formateTexte(txtpselxamontdésbt, R.PXLC_pselxamontdesbt);
-    ecritSiValeur({txtpselxamontdésbt}, pselxamontdésht, primaireDe(txtpselxamontdésbt));
+    ecritSiValeur({txtpselxamontdésbt}, pselxamontdésht, primaireDe(txtpselxamontdésbt), pxlc::motifDesire);
     ecritSiValeur({txtpselxamontdésbt}, txtpselxamontregbt, R.PXLC_pselxamontregbt);
     ecritSiValeur({txtpselxamontdésbt}, pselxamontreght, primaireAffiche(R.PXLC_pselxamontregbt));
     ecritSiValeur({txtpselxamontdésbt}, pselrc3, R.PXLC_pselxamontregbt, "");

@@ -545,7 +545,7 @@ void frmPXLN::proposeReglages() {
     piegeErreur([&] {
         txtInerr->setVisible(reseau.courantSecondaire != 1.0f);
         // A network value: shown also where the proposal fails.
-        ecrit(txtfxl, reseau.xLigne, "##0.0#");
+        ecrit(txtfxl, reseau.xLigne, pxln::motifReactanceLigne);
         if (core.modeReglerTout) {
             // The thresholds and the scheme follow the line alone: shown
             // even where the band cannot be proposed.
@@ -625,7 +625,7 @@ void frmPXLN::calculeZones() {
         R.Epac_rbir_bt = litNombre(txt_rbir_bt);
         resistancesBouclesPrimaires();
         if (zonesProposees()) pxln::proposeZones();
-        ecrit(txtfxl, reseau.xLigne, "##0.0#");
+        ecrit(txtfxl, reseau.xLigne, pxln::motifReactanceLigne);
         for (size_t i = 1; i <= 5; ++i) formateTexte(txtX[i], R.SA511_x[i]);
         ecritSiValeur({txt_rmoc_bt, txtX[1]}, txtro, R.SA511_ro, pxln::motifRapportRX);
         calculeTemporisations();

@@ -574,7 +574,7 @@ void frmPXLP::ecritZone(int z) {
     const double regHT[3] = {R.PD3A_X1Reg_HT, R.PD3A_X2Reg_HT, R.PD3A_X3reg_HT};
     formateTexte(txtx_bt[k], desire[k]);
     const QLineEdit* x = txtx_bt[k];
-    ecritSiValeur({x}, txtX_HT[k], primaireDe(txtx_bt[k]));
+    ecritSiValeur({x}, txtX_HT[k], primaireDe(txtx_bt[k]), pxlp::motif::reactanceDesiree);
     ecritSiValeur({x}, txta[k], a[k], "##0");
     ecritSiValeur({x}, txtN[k], pxlc::texteDeuxRoues(int32_t(n[k])));
     ecritSiValeur({x}, txtXreg_BT[k], reg[k], pxlp::motif::reactanceReglee);
@@ -582,7 +582,7 @@ void frmPXLP::ecritZone(int z) {
 }
 
 void frmPXLP::ecritX4() {
-    ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt));
+    ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt), pxlp::motif::reactanceDesiree);
     ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT, pxlp::motif::reactanceReglee);
     ecritSiValeur({txtX4_bt}, txtX4Reg_HT, R.PD3A_X4Reg_HT, pxlp::motif::reactanceReglee);
     ecritSiValeur({txtX4_bt}, txtN4, pxlc::texteDeuxRoues(R.PXLC_N4));
@@ -609,7 +609,7 @@ void frmPXLP::ecritBande() {
 }
 
 void frmPXLP::ecritX5() {
-    ecritSiValeur({txtX5_bt}, txtX5_HT, primaireDe(txtX5_bt));
+    ecritSiValeur({txtX5_bt}, txtX5_HT, primaireDe(txtX5_bt), pxlp::motif::reactanceDesiree);
     // The tie's note gives the X5 the set X4 allows.
     lblLienX5->setText(regleLienX5());
     // An X5 its tie does not hold sets nothing: the set X5 stays k5 × the

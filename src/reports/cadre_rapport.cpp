@@ -197,9 +197,18 @@ double primaireDeBoite(double secondaire) {
     });
 }
 
-void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule, const QString& suffixe) {
+void imprimeLigneDesiree(const QString& libelle, double secondaire, const QString& suffixe) {
     imprimeLibelle(5, libelle);
-    imprimeSecondairePrimaire(secondaire, primaireDeBoite(secondaire), suffixe, !cellule);
+    imprimeSecondairePrimaire(secondaire, primaireDeBoite(secondaire), suffixe, true);
+}
+
+void imprimeLigneDesireeMotifs(const QString& libelle, double secondaire, const QString& motifSecondaire,
+                               double primaire, const QString& motifPrimaire, const QString& suffixe) {
+    imprimeLibelle(5, libelle);
+    imprimeValeur(123, secondaire, motifSecondaire);
+    imprimeOhm(133, suffixe);
+    imprimeValeur(153, primaire, motifPrimaire);
+    imprimeOhm(163, suffixe, true);
 }
 
 void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite) {

@@ -166,11 +166,14 @@ void imprimeLigneAngle(const QString& libelle, int16_t colonneValeur, double val
 double primaireDeBoite(double secondaire);
 // A desired value under the row of the value set from it, as its window
 // shows it: the label in italics at 5, the secondary ohms and the primary
-// beside them (the box's value read back, times the impedance ratio), in
-// number cells as the window's label writes them (`cellule`: texteNombre,
-// else with their hundredths); the line ends.
-void imprimeLigneDesiree(const QString& libelle, double secondaire, bool cellule = false,
-                         const QString& suffixe = QStringLiteral("/ph"));
+// beside them (the box's value read back, times the impedance ratio), with
+// their hundredths; the line ends.
+void imprimeLigneDesiree(const QString& libelle, double secondaire, const QString& suffixe = QStringLiteral("/ph"));
+// The same row with the window's own patterns: the secondary as its box or
+// label shows it, the primary as its label does.
+void imprimeLigneDesireeMotifs(const QString& libelle, double secondaire, const QString& motifSecondaire,
+                               double primaire, const QString& motifPrimaire,
+                               const QString& suffixe = QStringLiteral("/ph"));
 // A desired value without ohms: the label in italics at 5, the value as its
 // box shows it in bold at 123, its unit at 133; the line ends.
 void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite = QString());

@@ -29,6 +29,13 @@ void imprimePrimaireCalcule(const QString& libelle, double primaire, const QStri
     imprimeSecondairePrimaire(secondaire, imprime, suffixe);
 }
 
+// A desired reach typed in its box (two decimals), the primary as its label
+// writes it.
+void desiree(const QString& libelle, double secondaire) {
+    imprimeLigneDesireeMotifs(libelle, secondaire, QStringLiteral("##0.00"), primaireDeBoite(secondaire),
+                              pxlc::motifDesire);
+}
+
 void tableauPXLC() {
     Imprimante& p = imprimante();
     const EtatReglages& r = reglages;
@@ -77,12 +84,14 @@ void tableauPXLC() {
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
     imprimeSecondairePrimaire(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
-    imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt, true);
+    desiree(QStringLiteral("desired X4"), r.PD3A_X4_bt);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : X5=k5*X4"));
     imprimeSecondairePrimaire(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
-    imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT, true);
+    // X5 is worked out from X4 and k5: both labels as the window shows them.
+    imprimeLigneDesireeMotifs(QStringLiteral("desired X5"), r.PXLC_X5_bT, pxlc::motifDesire, r.PXLC_X5_HT,
+                              pxlc::motifDesire);
 
     avance();
     placeColonne(0);
@@ -106,7 +115,7 @@ void tableauPXLC() {
     imprimeTexte(100, texteSimple(r.PXLC_a1));
     imprimeTexteGras(110, QStringLiteral("Pa1 = "));
     imprimeTexteGras(120, texteSimple(r.PXLC_PA1), true);
-    imprimeLigneDesiree(QStringLiteral("desired X1"), r.PD3A_X1_bt, true);
+    desiree(QStringLiteral("desired X1"), r.PD3A_X1_bt);
 
     avance();
     imprimeCommutateur(QStringLiteral("Second zone reactance : X2"), QStringLiteral("N2 = "), r.PXLC_N2);
@@ -115,7 +124,7 @@ void tableauPXLC() {
     imprimeTexteGras(100, texteSimple(r.PXLC_a2));
     imprimeTexteGras(110, QStringLiteral("Pa2 = "));
     imprimeTexteGras(120, texteSimple(r.PXLC_PA2), true);
-    imprimeLigneDesiree(QStringLiteral("desired X2"), r.PD3A_X2_bt, true);
+    desiree(QStringLiteral("desired X2"), r.PD3A_X2_bt);
 
     // The reaches' reactances in primary ohms as the checks take them (the
     // diagnostics and the gaps read the same numbers).
@@ -208,20 +217,20 @@ void tableauPSEL() {
     imprimeOhm(163, QStringLiteral("/ph"), true);
     imprimeTexteGras(90, QStringLiteral("(rc2) = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc2), true);
-    imprimeLigneDesiree(QStringLiteral("desired forward pick up"), r.PXLC_pselxavaldesbt, true);
+    desiree(QStringLiteral("desired forward pick up"), r.PXLC_pselxavaldesbt);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Backward pick up"), QStringLiteral("(rc3) = "), r.PXLC_pselxamontregbt);
     imprimeSecondairePrimaire(r.PXLC_pselxamontregbt,
                               valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxamontregbt); }));
-    imprimeLigneDesiree(QStringLiteral("desired backward pick up"), r.PXLC_pselxamontdesbt, true);
+    desiree(QStringLiteral("desired backward pick up"), r.PXLC_pselxamontdesbt);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Resistance"), QStringLiteral("rc4 = "), r.PXLC_pselrc4);
     imprimeSecondairePrimaire(r.PXLC_pselrregbt, r.PXLC_pselrreght);
-    imprimeLigneDesiree(QStringLiteral("desired resistance"), r.PXLC_pselrdesbt, true);
+    desiree(QStringLiteral("desired resistance"), r.PXLC_pselrdesbt);
     p.finLigne();
 
     avance();

@@ -106,6 +106,14 @@ void page2() {
                             phase);
         avance();
     }
+    // The base of the percentages, where the line page prints it in no row:
+    // a line of several sections prints each section's impedance.
+    if (reseau.typeLigne == 2 || reseau.typeLigne == 3) {
+        imprimeLibelle(0, QStringLiteral("Positive sequence line reactance"));
+        imprimeValeur(123, reseau.xLigne, QString::fromLatin1(pxln::motifReactanceLigne));
+        imprimeOhm(133, QStringLiteral("P"), true);
+        avance();
+    }
     // The window's R/X (the classic phase-to-earth resistance over the first
     // zone's reach), as it shows it; the mark with no first-zone reach.
     imprimeLibelle(0, QStringLiteral("Ratio R/X on the limit of first zone reach (classic)"));

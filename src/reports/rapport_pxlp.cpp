@@ -41,6 +41,13 @@ void reactance(double secondaire, double primaire) {
     imprimeOhm(163, parPhase, true);
 }
 
+// A desired pick-up reach: its box's two decimals, the primary as its label
+// writes it.
+void desiree(const QString& libelle, double secondaire) {
+    imprimeLigneDesireeMotifs(libelle, secondaire, QStringLiteral("##0.00"), primaireDeBoite(secondaire),
+                              pxlp::motif::reactanceDesiree);
+}
+
 // Label, the wheel's name at 90 and its position at 100, as the window
 // shows it.
 void roue(const QString& libelle, const QString& nom, const QString& position) {
@@ -159,7 +166,7 @@ void tableauPXLP() {
         // As the box shows it, the primary as its label does.
         imprimeValeur(123, z.desireBT, pxlp::motif::zoneDesiree);
         imprimeOhm(133, parPhase);
-        imprimeValeur(153, primaireDeBoite(z.desireBT));
+        imprimeValeur(153, primaireDeBoite(z.desireBT), pxlp::motif::reactanceDesiree);
         imprimeOhm(163, parPhase, true);
     }
 
@@ -167,7 +174,7 @@ void tableauPXLP() {
     roue(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "),
          texteEntreBlancs(pxlc::texteDeuxRoues(r.PXLC_N4)));
     reactance(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
-    imprimeLigneDesiree(QStringLiteral("desired X4"), r.PD3A_X4_bt, true);
+    desiree(QStringLiteral("desired X4"), r.PD3A_X4_bt);
 
     avance();
     roue(QStringLiteral("Factor k5"), QStringLiteral("(K5) = "), texteSimple(r.PXLC_k5));
@@ -186,7 +193,7 @@ void tableauPXLP() {
         avance();
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
         reactance(x.bt, x.ht);
-        if (&x == &reactances[0]) imprimeLigneDesiree(QStringLiteral("desired X5"), r.PXLC_X5_bT, true);
+        if (&x == &reactances[0]) desiree(QStringLiteral("desired X5"), r.PXLC_X5_bT);
     }
     imprimeOuiNon(0, QStringLiteral("Out of step"), r.PD3A_Pompage, 123);
 }

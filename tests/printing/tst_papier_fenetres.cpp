@@ -150,6 +150,9 @@ private slots:
             {6, {"chkPompage", "chkTéléaction", "chkDoublée", "chkVerrouillage"}},
             // Desired reaches typed whole: no decimal mark left on either.
             {6, {"txtx1_bt=5", "txtx2_bt=9", "txtx3_bt=14"}},
+            // Desired pick-up reaches typed whole: the boxes' decimals kept.
+            {6, {"txtX4_bt=12", "txtX5_bt=3"}},
+            {5, {"txtX1_bt=12", "txtX2_bt=15", "txtX4_bt=20"}},
             {7, {"chk_Aucune", "chkEmission", "chk_Io", "chkPortéeEtendue", "chkInductif", "chkPasMono", "chkSignal1"}},
             {8, {"chkPompage", "chkmrl", "chktet(75)", "chkver"}},
             {9, {"chkPompage", "chkPortéeEtendue", "chkVer1Zone", "chkmono"}},
@@ -199,11 +202,6 @@ private slots:
         const QString papier = pagesDuPdf(pdf.fichier).join(QStringLiteral("\n"));
         if (qEnvironmentVariableIsSet("PAPIER_DUMP")) { QFile f(qEnvironmentVariable("PAPIER_DUMP")); f.open(QIODevice::WriteOnly); f.write(papier.toUtf8()); }
         const QStringList fautes = fautesPapier(vue, papier, tablePapier(modele));
-        // PXLN's line reactance (the relay's path through the tee) is in no
-        // printed row of a three-ended line, whose line page prints each
-        // section's impedance.
-        if (modele == codePXLN && kv == -3)
-            QEXPECT_FAIL("", "PXLN's line reactance of a three-ended line is not printed", Continue);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("\n"))));
     }
 

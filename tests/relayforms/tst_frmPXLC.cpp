@@ -151,9 +151,9 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QStringList>("attendus");
-        QTest::newRow("X1 0,2") << "1" << "0,2" << QStringList{"0,20", "0,40", "99", "0,20", "0,40"};
-        QTest::newRow("X2 0,2") << "2" << "0,2" << QStringList{"0,20", "0,40", "99", "0,20", "0,40"};
-        QTest::newRow("X4 5") << "4" << "5" << QStringList{"5,00", "10", "99", "5", "10"};
+        QTest::newRow("X1 0,2") << "1" << "0,2" << QStringList{"0,20", "0,4", "99", "0,20", "0,40"};
+        QTest::newRow("X2 0,2") << "2" << "0,2" << QStringList{"0,20", "0,4", "99", "0,20", "0,40"};
+        QTest::newRow("X4 5") << "4" << "5" << QStringList{"5,00", "10,0", "99", "5", "10"};
     }
     void porteeMinimale() {
         QFETCH(QString, zone);
@@ -247,8 +247,20 @@ private slots:
         // as the proposal has it.
         QTest::newRow("X5 of X4 18 set × k5 held") << 0 << "txtX4_bt" << "18" << "txtpk5" << "0,7" << "txtX5_bT" << "17,86"
                                                    << 500.0 / 28;
-        QTest::newRow("X5 of X4 25.2 set × 0.5") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_bT" << "12,50"
+        QTest::newRow("X5 of X4 25.2 set × 0.5") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_bT" << "12,5"
                                                  << 12.5;
+        // The desired reaches in their labels' format, whole or not.
+        QTest::newRow("X5 of X4 25.2 set × 0.5, primary") << 0 << "txtX4_bt" << "25,2" << "txtpk5" << "0,5" << "txtX5_HT"
+                                                          << "25,0" << 12.5;
+        QTest::newRow("X1 12, primary") << 0 << "" << "" << "txtX1_bt" << "12" << "txtX1_HT" << "24,0" << 0.0;
+        QTest::newRow("X2 17.25, primary") << 0 << "" << "" << "txtX2_bt" << "17,25" << "txtX2_HT" << "34,5" << 0.0;
+        QTest::newRow("X4 15, primary") << 0 << "" << "" << "txtX4_bt" << "15" << "txtX4_HT" << "30,0" << 0.0;
+        QTest::newRow("PSEL resistance 6, primary") << 4 << "" << "" << "txtpselrdésbt" << "6" << "txtpselrdésht" << "12,0"
+                                                    << 0.0;
+        QTest::newRow("PSEL forward 20, primary") << 4 << "" << "" << "txtpselxavaldésbt" << "20" << "pselxavaldésht"
+                                                  << "40,0" << 0.0;
+        QTest::newRow("PSEL backward 5, primary") << 4 << "" << "" << "txtpselxamontdésbt" << "5" << "pselxamontdésht"
+                                                  << "10,0" << 0.0;
     }
     void saisiesArrondiesCommeTapees() {
         QFETCH(int, onglet);

@@ -219,6 +219,12 @@ private slots:
         QTest::newRow("k5 0.3") << "txtpk5" << "0,3" << "txtpk5" << "0,250" << "0,250";
         // Written back in its format.
         QTest::newRow("X5 3.456") << "txtX5_bt" << "3,456" << "txtX5_HT" << "6,92" << "3,46";
+        // A desired reach in primary ohms in its label's format, whole or not.
+        QTest::newRow("zone 1 typed 4, desired primary") << "txtx1_bt" << "4" << "txtX1_HT" << "8,0" << "4";
+        QTest::newRow("zone 2 typed 4.3, desired primary") << "txtx2_bt" << "4,3" << "txtX2_HT" << "8,6" << "4,3";
+        QTest::newRow("zone 3 typed 7.25, desired primary") << "txtx3_bt" << "7,25" << "txtX3_HT" << "14,5" << "7,25";
+        QTest::newRow("X4 12, desired primary") << "txtX4_bt" << "12" << "txtX4_HT" << "24,0" << "12,00";
+        QTest::newRow("X5 3, desired primary") << "txtX5_bt" << "3" << "txtX5_HT" << "6,0" << "3,00";
         QTest::newRow("not a number") << "txtko" << "abc" << "txtPko" << "" << "";
     }
     void reglesDesBoites() {

@@ -101,13 +101,13 @@ private slots:
                              << QStringList{"txtX1_bt", "txtX1_HT", "#0.00", "txtX2_bt", "txtX2_HT", "#0.00",
                                             "txtX3_bt", "txtX3_HT", "#0.00"} << 2000;
         QTest::newRow("PXLC") << 5
-                              << QStringList{"txtX1_bt", "txtX1_HT", "#0.00", "txtX2_bt", "txtX2_HT", "#0.00",
-                                             "txtX4_bt", "txtX4_HT", "#0.00", "txtpselrdésbt", "txtpselrdésht",
-                                             "#0.00"} << 2000;
+                              << QStringList{"txtX1_bt", "txtX1_HT", "#0.0#", "txtX2_bt", "txtX2_HT", "#0.0#",
+                                             "txtX4_bt", "txtX4_HT", "#0.0#", "txtpselrdésbt", "txtpselrdésht",
+                                             "#0.0#"} << 2000;
         QTest::newRow("PXLP") << 6
-                              << QStringList{"txtx1_bt", "txtX1_HT", "####0.00", "txtx2_bt", "txtX2_HT", "####0.00",
-                                             "txtx3_bt", "txtX3_HT", "####0.00", "txtX4_bt", "txtX4_HT", "####0.00",
-                                             "txtX5_bt", "txtX5_HT", "####0.00"} << 2000;
+                              << QStringList{"txtx1_bt", "txtX1_HT", "####0.0#", "txtx2_bt", "txtX2_HT", "####0.0#",
+                                             "txtx3_bt", "txtX3_HT", "####0.0#", "txtX4_bt", "txtX4_HT", "####0.0#",
+                                             "txtX5_bt", "txtX5_HT", "####0.0#"} << 2000;
         QTest::newRow("PXLN") << 7
                               << QStringList{"txt_rmoc_bt", "txt_Rmoc_HT", "##0.00", "txt_rmor_bt", "txt_Rmor_HT",
                                              "##0.00"} << 2000;
