@@ -481,10 +481,16 @@ private slots:
     // model stores becomes non-finite or absurd, and no window grows.
     void balayage_data() {
         QTest::addColumn<int>("modele");
-        for (int m = 1; m <= 12; ++m) QTest::newRow(modeleRelais(m)->nom) << m;
+        // Each window's boxes in two rows (every other box), so that a
+        // window with many boxes does not make one long row.
+        QTest::addColumn<int>("moitie");
+        for (int m = 1; m <= 12; ++m)
+            for (int moitie : {0, 1})
+                QTest::addRow("%s, boxes %d of 2", qPrintable(modeleRelais(m)->nom), moitie + 1) << m << moitie;
     }
     void balayage() {
         QFETCH(int, modele);
+        QFETCH(int, moitie);
         BaseTest base;
         const QStringList hostiles = {"1e300", "-1e300", "1e-300", QString(400, '9'), "-" + QString(40, '7'),
                                       "123456789012345678901234567890", "nan", "inf", "-inf", "", "abc", "1e30"};
@@ -509,7 +515,8 @@ private slots:
             // The gap box grows with its gaps, and the window with it.
             auto* ecarts = d->findChild<QPlainTextEdit*>(QStringLiteral("txtEcarts"));
             const int e0 = ecarts ? ecarts->height() : 0;
-            for (const QPointer<BoiteTexte>& b : liste) {
+            for (qsizetype i = moitie; i < liste.size(); i += 2) {
+                const QPointer<BoiteTexte>& b = liste[i];
                 ++boites;
                 for (const QString& h : hostiles) {
                     if (!b) break;
