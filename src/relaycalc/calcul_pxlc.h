@@ -19,6 +19,14 @@ namespace pxlc {
 // desired X5, the primaries of X1, X2, X4, X5 and of the accessory's
 // reaches), and the report prints it.
 inline const QString motifDesire = QStringLiteral("#0.0#");
+// How the window shows a set reactance beside its desired box (X1, X2, X4,
+// X5, secondary and primary; the primaries of the accessory's reaches), and
+// the report prints it.
+inline const QString motifRegle = QStringLiteral("#0.0#");
+// The accessory's set resistance and backward reach in whole secondary
+// ohms; the resistance's primary in tenths.
+inline const QString motifPselEntier = QStringLiteral("#0");
+inline const QString motifPselResistancePrimaire = QStringLiteral("#0.0");
 
 // Values the window keeps while it is loaded (primary ohms unless said).
 struct Membres {

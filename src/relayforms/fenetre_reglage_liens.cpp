@@ -96,15 +96,15 @@ void FenetreReglage::majNotes() {
         if (r && l.regleChiffree) l.note->setText(l.regleChiffree());
         if (l.note->isHidden() == r) l.note->setVisible(r);
     }
-    // While a tie is broken the check computes nothing: the gaps it found
-    // before would name values the window no longer shows; nor while values
-    // a failure left missing have none yet.
+    // The gaps are those of the values the boxes hold, a tie broken or not
+    // (the check ran on them as the box was left); none while values a
+    // failure left missing have none yet.
     QStringList ecarts;
     // A broken tie whose note is not in front (on a page behind, or none) is
     // told under the pages as soon as its box is left.
     for (const Lien& l : m_liens)
         if (!l.boites.empty() && rompu(l) && !(l.note && l.note->isVisible())) ecarts << texteLien(l);
-    if (!lienRompu() && m_echec.complet())
+    if (m_echec.complet())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
     ecarts << m_saisies.phrasesDeplacements([](QObject* o) { return static_cast<QLineEdit*>(o)->text(); });
     // After a calculation that failed as the window opened: that it failed,
@@ -181,7 +181,7 @@ void FenetreReglage::reverifie(int page) {
     // After a failed proposal, the values are checked once every one is
     // given: the gaps listed are those of the values the boxes hold.
     const bool donnes = apresEchec() && m_echec.complet() && core.numeroErreur == 0;
-    if (!m_desc.verification || lienRompu() || !m_echec.complet()) return;
+    if (!m_desc.verification || !m_echec.complet()) return;
     const EtatDiagnostics avant = diag;
     const EtatReglages reglagesAvant = reglages;
     const int16_t erreur = core.numeroErreur;

@@ -462,7 +462,7 @@ void frmPD3A::clicPompage(bool coche) {
         return;
     }
     ecrit(txtdeltar, R.PD3A_deltar, "#0.00");
-    if (!reglageEnEchec() && !lienRompu()) verifieReglages();
+    if (!reglageEnEchec()) verifieReglages();
 }
 
 void frmPD3A::litVariante() {

@@ -63,7 +63,7 @@ void choisitSiChange(QAbstractButton* b) {
 // rule reads, as their labels show them.
 QString regleZonesEnOrdre() {
     return QStringLiteral("the set X1 ≤ the set X2: set X1 %1 ΩS, set X2 %2 ΩS")
-        .arg(texteNombre(R.PD3A_X1reg_BT), texteNombre(R.PD3A_X2reg_BT));
+        .arg(formateNombre(R.PD3A_X1reg_BT, pxlc::motifRegle), formateNombre(R.PD3A_X2reg_BT, pxlc::motifRegle));
 }
 
 // A timer typed in its box: whole milliseconds, neither emptied nor so short
@@ -504,8 +504,8 @@ void frmPXLC::x5SurEchec(QLineEdit* tapee) {
 void frmPXLC::ecritX1() {
     formateTexte(txtX1_bt, R.PD3A_X1_bt);
     ecritSiValeur({txtX1_bt}, txtX1_HT, primaireDe(txtX1_bt), pxlc::motifDesire);
-    ecritSiValeur({txtX1_bt}, txtX1reg_BT, R.PD3A_X1reg_BT);
-    ecritSiValeur({txtX1_bt}, txtX1Reg_HT, R.PD3A_X1Reg_HT);
+    ecritSiValeur({txtX1_bt}, txtX1reg_BT, R.PD3A_X1reg_BT, pxlc::motifRegle);
+    ecritSiValeur({txtX1_bt}, txtX1Reg_HT, R.PD3A_X1Reg_HT, pxlc::motifRegle);
     ecritSiValeur({txtX1_bt}, txta1, R.PXLC_a1, "##0");
     ecritSiValeur({txtX1_bt}, txtPA1, R.PXLC_PA1, "0");
     ecritSiValeur({txtX1_bt}, txtN1, R.PXLC_N1, "#0");
@@ -514,8 +514,8 @@ void frmPXLC::ecritX1() {
 void frmPXLC::ecritX2() {
     formateTexte(txtX2_bt, R.PD3A_X2_bt);
     ecritSiValeur({txtX2_bt}, txtX2_HT, primaireDe(txtX2_bt), pxlc::motifDesire);
-    ecritSiValeur({txtX2_bt}, txtX2reg_BT, R.PD3A_X2reg_BT);
-    ecritSiValeur({txtX2_bt}, txtX2Reg_HT, R.PD3A_X2Reg_HT);
+    ecritSiValeur({txtX2_bt}, txtX2reg_BT, R.PD3A_X2reg_BT, pxlc::motifRegle);
+    ecritSiValeur({txtX2_bt}, txtX2Reg_HT, R.PD3A_X2Reg_HT, pxlc::motifRegle);
     ecritSiValeur({txtX2_bt}, txta2, R.PXLC_a2, "##0");
     ecritSiValeur({txtX2_bt}, txtPA2, R.PXLC_PA2, "0");
     ecritSiValeur({txtX2_bt}, txtN2, R.PXLC_N2, "#0");
@@ -524,16 +524,16 @@ void frmPXLC::ecritX2() {
 void frmPXLC::ecritX4() {
     formateTexte(txtX4_bt, R.PD3A_X4_bt);
     ecritSiValeur({txtX4_bt}, txtX4_HT, primaireDe(txtX4_bt), pxlc::motifDesire);
-    ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT);
-    ecritSiValeur({txtX4_bt}, txtX4Reg_HT, R.PD3A_X4Reg_HT);
+    ecritSiValeur({txtX4_bt}, txtX4reg_BT, R.PD3A_X4reg_BT, pxlc::motifRegle);
+    ecritSiValeur({txtX4_bt}, txtX4Reg_HT, R.PD3A_X4Reg_HT, pxlc::motifRegle);
     ecritSiValeur({txtX4_bt}, txtN4, R.PXLC_N4, "#0");
 }
 
 void frmPXLC::ecritX5() {
     ecritSiValeur({txtX4_bt, txtpk5}, txtX5_bT, R.PXLC_X5_bT, pxlc::motifDesire);
     ecritSiValeur({txtX4_bt, txtpk5}, txtX5_HT, R.PXLC_X5_HT, pxlc::motifDesire);
-    ecritSiValeur({txtX4_bt, txtpk5}, txtX5reg_BT, R.PXLC_X5reg_BT);
-    ecritSiValeur({txtX4_bt, txtpk5}, txtX5Reg_HT, R.PXLC_X5Reg_HT);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5reg_BT, R.PXLC_X5reg_BT, pxlc::motifRegle);
+    ecritSiValeur({txtX4_bt, txtpk5}, txtX5Reg_HT, R.PXLC_X5Reg_HT, pxlc::motifRegle);
     ecritSiValeur({txtpk5}, txtk5, R.PXLC_k5, "0");
 }
 
@@ -590,22 +590,22 @@ void frmPXLC::ecritTemporisation(int n) {
 void frmPXLC::ecritPSEL() {
     formateTexte(txtpselrdésbt, R.PXLC_pselrdesbt);
     ecritSiValeur({txtpselrdésbt}, txtpselrdésht, primaireDe(txtpselrdésbt), pxlc::motifDesire);
-    ecritSiValeur({txtpselrdésbt}, txtpselrregbt, R.PXLC_pselrregbt);
-    ecritSiValeur({txtpselrdésbt}, txtpselrreght, R.PXLC_pselrreght);
+    ecritSiValeur({txtpselrdésbt}, txtpselrregbt, R.PXLC_pselrregbt, pxlc::motifPselEntier);
+    ecritSiValeur({txtpselrdésbt}, txtpselrreght, R.PXLC_pselrreght, pxlc::motifPselResistancePrimaire);
     ecritSiValeur({txtpselrdésbt}, txtpselrc4, R.PXLC_pselrc4, "#0");
 
     formateTexte(txtpselxavaldésbt, R.PXLC_pselxavaldesbt);
     ecritSiValeur({txtpselxavaldésbt}, pselxavaldésht, primaireDe(txtpselxavaldésbt), pxlc::motifDesire);
     // The set reach in its box's format, as the paper prints it.
     ecritSiValeur({txtpselxavaldésbt}, txtpselxavalregbt, R.PXLC_pselxavalregbt, txtpselxavaldésbt->format());
-    ecritSiValeur({txtpselxavaldésbt}, pselxavalreght, primaireAffiche(R.PXLC_pselxavalregbt));
+    ecritSiValeur({txtpselxavaldésbt}, pselxavalreght, primaireAffiche(R.PXLC_pselxavalregbt), pxlc::motifRegle);
     ecritSiValeur({txtpselxavaldésbt}, txtPselrc1, R.PXLC_Pselrc1, "0");
     ecritSiValeur({txtpselxavaldésbt}, txtpselrc2, R.PXLC_pselrc2, "#0");
 
     formateTexte(txtpselxamontdésbt, R.PXLC_pselxamontdesbt);
     ecritSiValeur({txtpselxamontdésbt}, pselxamontdésht, primaireDe(txtpselxamontdésbt), pxlc::motifDesire);
-    ecritSiValeur({txtpselxamontdésbt}, txtpselxamontregbt, R.PXLC_pselxamontregbt);
-    ecritSiValeur({txtpselxamontdésbt}, pselxamontreght, primaireAffiche(R.PXLC_pselxamontregbt));
+    ecritSiValeur({txtpselxamontdésbt}, txtpselxamontregbt, R.PXLC_pselxamontregbt, pxlc::motifPselEntier);
+    ecritSiValeur({txtpselxamontdésbt}, pselxamontreght, primaireAffiche(R.PXLC_pselxamontregbt), pxlc::motifRegle);
     ecritSiValeur({txtpselxamontdésbt}, pselrc3, R.PXLC_pselxamontregbt, "");
 
     formateTexte(txtpseltetadés, R.PXLC_pseltetades);

@@ -318,7 +318,7 @@ void frmS321::clicPompage(bool coche) {
         return;
     }
     for (Ligne& l : m_pompage) ecritImpedance(l);
-    if (!reglageEnEchec() && !lienRompu()) verifieReglages();
+    if (!reglageEnEchec()) verifieReglages();
 }
 
 void frmS321::montrePompage() {

@@ -202,13 +202,18 @@ void imprimeLigneDesiree(const QString& libelle, double secondaire, const QStrin
     imprimeSecondairePrimaire(secondaire, primaireDeBoite(secondaire), suffixe, true);
 }
 
-void imprimeLigneDesireeMotifs(const QString& libelle, double secondaire, const QString& motifSecondaire,
-                               double primaire, const QString& motifPrimaire, const QString& suffixe) {
-    imprimeLibelle(5, libelle);
+void imprimeSecondairePrimaireMotifs(double secondaire, const QString& motifSecondaire, double primaire,
+                                     const QString& motifPrimaire, const QString& suffixe) {
     imprimeValeur(123, secondaire, motifSecondaire);
     imprimeOhm(133, suffixe);
     imprimeValeur(153, primaire, motifPrimaire);
     imprimeOhm(163, suffixe, true);
+}
+
+void imprimeLigneDesireeMotifs(const QString& libelle, double secondaire, const QString& motifSecondaire,
+                               double primaire, const QString& motifPrimaire, const QString& suffixe) {
+    imprimeLibelle(5, libelle);
+    imprimeSecondairePrimaireMotifs(secondaire, motifSecondaire, primaire, motifPrimaire, suffixe);
 }
 
 void imprimeValeurDesiree(const QString& libelle, const QString& texte, const QString& unite) {

@@ -114,6 +114,10 @@ void imprimeTexteGras(int16_t colonne, const QString& texte, bool finLigne = fal
 // at 133 and 163; the line ends.
 void imprimeSecondairePrimaire(double secondaire, double primaire, const QString& suffixe = QStringLiteral("/ph"),
                                bool centiemes = false);
+// The same with the window's own patterns: the secondary and the primary as
+// their labels show them.
+void imprimeSecondairePrimaireMotifs(double secondaire, const QString& motifSecondaire, double primaire,
+                                     const QString& motifPrimaire, const QString& suffixe = QStringLiteral("/ph"));
 // A reach row: the label in italics at retrait, the device's code name at
 // 86 and its setting in bold at 99 (each left out when empty), then the
 // secondary and primary values with their hundredths, as the windows of

@@ -36,6 +36,12 @@ void desiree(const QString& libelle, double secondaire) {
                               pxlc::motifDesire);
 }
 
+// A set reactance beside its desired box, secondary and primary, as the
+// window's labels show them.
+void regle(double secondaire, double primaire) {
+    imprimeSecondairePrimaireMotifs(secondaire, pxlc::motifRegle, primaire, pxlc::motifRegle);
+}
+
 void tableauPXLC() {
     Imprimante& p = imprimante();
     const EtatReglages& r = reglages;
@@ -83,12 +89,12 @@ void tableauPXLC() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up : X4"), QStringLiteral("(N4) = "), r.PXLC_N4);
-    imprimeSecondairePrimaire(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
+    regle(r.PD3A_X4reg_BT, r.PD3A_X4Reg_HT);
     desiree(QStringLiteral("desired X4"), r.PD3A_X4_bt);
 
     avance();
     imprimeLibelle(0, QStringLiteral("Backward pick up : X5=k5*X4"));
-    imprimeSecondairePrimaire(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
+    regle(r.PXLC_X5reg_BT, r.PXLC_X5Reg_HT);
     // X5 is worked out from X4 and k5: both labels as the window shows them.
     imprimeLigneDesireeMotifs(QStringLiteral("desired X5"), r.PXLC_X5_bT, pxlc::motifDesire, r.PXLC_X5_HT,
                               pxlc::motifDesire);
@@ -110,7 +116,7 @@ void tableauPXLC() {
 
     avance();
     imprimeCommutateur(QStringLiteral("First zone reactance : X1"), QStringLiteral("N1 = "), r.PXLC_N1);
-    imprimeSecondairePrimaire(r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT);
+    regle(r.PD3A_X1reg_BT, r.PD3A_X1Reg_HT);
     imprimeTexteGras(90, QStringLiteral("a1 = "));
     imprimeTexte(100, texteSimple(r.PXLC_a1));
     imprimeTexteGras(110, QStringLiteral("Pa1 = "));
@@ -119,7 +125,7 @@ void tableauPXLC() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Second zone reactance : X2"), QStringLiteral("N2 = "), r.PXLC_N2);
-    imprimeSecondairePrimaire(r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT);
+    regle(r.PD3A_X2reg_BT, r.PD3A_X2Reg_HT);
     imprimeTexteGras(90, QStringLiteral("a2 = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_a2));
     imprimeTexteGras(110, QStringLiteral("Pa2 = "));
@@ -210,11 +216,10 @@ void tableauPSEL() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Forward pick up"), QStringLiteral("(rc1) = "), r.PXLC_Pselrc1);
-    // The set reach in hundredths, as its box's format shows it.
-    imprimeValeur(123, r.PXLC_pselxavalregbt, true);
-    imprimeOhm(133, QStringLiteral("/ph"));
-    imprimeValeur(153, valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxavalregbt); }));
-    imprimeOhm(163, QStringLiteral("/ph"), true);
+    // The set reach in its box's format, its primary as its label shows it.
+    imprimeSecondairePrimaireMotifs(r.PXLC_pselxavalregbt, QStringLiteral("##0.00"),
+                                    valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxavalregbt); }),
+                                    pxlc::motifRegle);
     imprimeTexteGras(90, QStringLiteral("(rc2) = "));
     imprimeTexteGras(100, texteSimple(r.PXLC_pselrc2), true);
     desiree(QStringLiteral("desired forward pick up"), r.PXLC_pselxavaldesbt);
@@ -222,14 +227,16 @@ void tableauPSEL() {
 
     avance();
     imprimeCommutateur(QStringLiteral("Backward pick up"), QStringLiteral("(rc3) = "), r.PXLC_pselxamontregbt);
-    imprimeSecondairePrimaire(r.PXLC_pselxamontregbt,
-                              valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxamontregbt); }));
+    imprimeSecondairePrimaireMotifs(r.PXLC_pselxamontregbt, pxlc::motifPselEntier,
+                                    valeurOuNonFinie([&] { return primaireAffiche(r.PXLC_pselxamontregbt); }),
+                                    pxlc::motifRegle);
     desiree(QStringLiteral("desired backward pick up"), r.PXLC_pselxamontdesbt);
     p.finLigne();
 
     avance();
     imprimeCommutateur(QStringLiteral("Resistance"), QStringLiteral("rc4 = "), r.PXLC_pselrc4);
-    imprimeSecondairePrimaire(r.PXLC_pselrregbt, r.PXLC_pselrreght);
+    imprimeSecondairePrimaireMotifs(r.PXLC_pselrregbt, pxlc::motifPselEntier, r.PXLC_pselrreght,
+                                    pxlc::motifPselResistancePrimaire);
     desiree(QStringLiteral("desired resistance"), r.PXLC_pselrdesbt);
     p.finLigne();
 

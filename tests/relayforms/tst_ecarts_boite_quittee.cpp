@@ -3,6 +3,7 @@
 // the box left by Tab, the list read at once is the one the page's own step
 // (a click on its tab) gives.
 #include "app/frmDemarre.h"
+#include "core/diagnostics.h"
 #include "core/fenetres.h"
 #include "core/modeles.h"
 #include "core/selection.h"
@@ -15,9 +16,11 @@
 #include "reglage_test.h"
 #include "reseau_test.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 QString ecarts(QWidget* w) { return controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText(); }
@@ -94,6 +97,47 @@ private slots:
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(aTab != avant, qPrintable(avant));
         QCOMPARE(aTab, page2);
+    }
+
+    void lienRompu() {
+        // EPAC's second zone typed under the first: the tie's note shows
+        // beside the boxes, and the gaps under the page are still those of
+        // the values the boxes hold (the second zone short of the line's far
+        // end among them), not a blank list.
+        ligneDuNiveau(codeEpac, 225, 50, 2000, 1);
+        selection.nomDepart = "VALLON";
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        QVERIFY(proposeReglage(codeEpac));
+        reglage_test::reglageConfirme(codeEpac);
+        charge<frmDémarre>()->show();
+
+        QString liste;
+        QStringList attendus;
+        bool note = false;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmEpac").clique("TitreOnglet(1)");
+        p.tape("txtX(2)", "1,00")
+            .touche(Qt::Key_Tab)
+            .alors([&](QWidget* w) {
+                liste = ecarts(w);
+                note = controle<QLabel>(w, "noteZone2")->isVisible();
+                for (const Ecart& e : diag.ecarts) attendus << texteEcart(e);
+            })
+            .touche(Qt::Key_Escape)
+            .dans("frmQuery")
+            .alors([&p](QWidget* q) {
+                for (auto* b : q->findChildren<QPushButton*>())
+                    if (b->isVisible() && b->text() == QStringLiteral("&Drop")) p.clique(b->objectName());
+            })
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY(note);
+        QVERIFY2(!attendus.isEmpty(), qPrintable(liste));
+        QVERIFY2(std::any_of(attendus.begin(), attendus.end(),
+                             [](const QString& t) { return t.startsWith("Impedance zone 2: "); }),
+                 qPrintable(attendus.join('\n')));
+        for (const QString& t : attendus) QVERIFY2(liste.contains(t), qPrintable(liste));
     }
 };
 

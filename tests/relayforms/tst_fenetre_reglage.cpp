@@ -1098,30 +1098,37 @@ private slots:
         QVERIFY(w->txtEcarts->isHidden());
     }
 
-    void ecartsCachesLienRompu() {
-        // While a tie is broken nothing is computed: the gaps found before
-        // would name values the window no longer shows, and are not shown.
-        avecEcart = true;
+    void ecartsLienRompu() {
+        // A broken tie hides no gap: as soon as a box is left the list under
+        // the pages gives the gaps of the values the boxes hold, the tie told
+        // by its note beside them.
         avecLien = true;
         regleEssai = [](BoiteTexte* b) { reglages.PD3A_t1 = litEntier(b); };
+        ligne.verification = [] {
+            effaceEcarts();
+            ecart({"Test timer", 100, double(reglages.PD3A_t1), "ms", "the largest step of the test relay",
+                   "choose another relay"});
+        };
         reglages.PD3A_t1 = 5;
         reglages.PD3A_t2 = 10;
         frmEssai* w = charge<frmEssai>();
         w->txtEssai->setText("5");
         w->txtLie->setText("10");
-        bool cachesRompu = false, montresTenu = false;
+        QString rompu, tenu;
+        bool note = false;
         ScriptModal::ajoute([&](QDialog* d) {
             active(d);
-            QVERIFY(!w->txtEcarts->isHidden());
             saisit(w->txtEssai, "20");
-            cachesRompu = w->txtEcarts->isHidden() && w->txtEcarts->toPlainText().isEmpty();
+            rompu = w->txtEcarts->isHidden() ? QString() : w->txtEcarts->toPlainText();
+            note = w->noteLien->isVisible();
             saisit(w->txtEssai, "8");
-            montresTenu = !w->txtEcarts->isHidden();
+            tenu = w->txtEcarts->isHidden() ? QString() : w->txtEcarts->toPlainText();
             clique(d, "Command1");
         });
         montreModal(w);
-        QVERIFY(cachesRompu);
-        QVERIFY(montresTenu);
+        QVERIFY2(rompu.contains("set 20,00 ms"), qPrintable(rompu));
+        QVERIFY(note);
+        QVERIFY2(tenu.contains("set 8,00 ms"), qPrintable(tenu));
     }
 
     void questionNommeTout() {

@@ -151,9 +151,9 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("saisi");
         QTest::addColumn<QStringList>("attendus");
-        QTest::newRow("X1 0,2") << "1" << "0,2" << QStringList{"0,20", "0,4", "99", "0,20", "0,40"};
-        QTest::newRow("X2 0,2") << "2" << "0,2" << QStringList{"0,20", "0,4", "99", "0,20", "0,40"};
-        QTest::newRow("X4 5") << "4" << "5" << QStringList{"5,00", "10,0", "99", "5", "10"};
+        QTest::newRow("X1 0,2") << "1" << "0,2" << QStringList{"0,20", "0,4", "99", "0,2", "0,4"};
+        QTest::newRow("X2 0,2") << "2" << "0,2" << QStringList{"0,20", "0,4", "99", "0,2", "0,4"};
+        QTest::newRow("X4 5") << "4" << "5" << QStringList{"5,00", "10,0", "99", "5,0", "10,0"};
     }
     void porteeMinimale() {
         QFETCH(QString, zone);
@@ -184,8 +184,8 @@ private slots:
             // zone at or under the desired reach, on the grid as typed.
             saisit(boite(d, "txtX1_bt"), "2,5");
             QCOMPARE(texte(d, "txtN1"), QString("39"));
-            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,50"));
-            QCOMPARE(texte(d, "txtX1Reg_HT"), QString("5"));
+            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,5"));
+            QCOMPARE(texte(d, "txtX1Reg_HT"), QString("5,0"));
             saisit(boite(d, "txtX4_bt"), "30");
             QCOMPARE(texte(d, "txtN4"), QString("16"));
             QCOMPARE(texte(d, "txtX4reg_BT"), QString("29,41"));
@@ -197,7 +197,7 @@ private slots:
             QCOMPARE(texte(d, "txtX5reg_BT"), QString("14,71"));
             clique(d, "TitreOnglet(1)");
             QCOMPARE(texte(d, "txtN1"), QString("39"));
-            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,50"));
+            QCOMPARE(texte(d, "txtX1reg_BT"), QString("2,5"));
             saisit(boite(d, "txtko"), "0,667");
             QCOMPARE(texte(d, "txtPko"), QString("7"));
             QCOMPARE(texte(d, "txtko_réglé"), QString("0,7"));
@@ -643,7 +643,7 @@ private slots:
             // The smallest even number of ohms above the desired one.
             saisit(boite(d, "txtpselrdésbt"), "3,9");
             QCOMPARE(texte(d, "txtpselrregbt"), QString("4"));
-            QCOMPARE(texte(d, "txtpselrreght"), QString("8"));
+            QCOMPARE(texte(d, "txtpselrreght"), QString("8,0"));
             QCOMPARE(texte(d, "txtpselrc4"), QString("2"));
             saisit(boite(d, "txtpseltetadés"), "76");
             QCOMPARE(texte(d, "txtpseltetareg"), QString("76"));
@@ -982,8 +982,9 @@ private slots:
         QCOMPARE(ScriptModal::restants(), 0);
         QVERIFY(resteOuverte);
         QCOMPARE(note, (QList<bool>{false, true, false}));
-        // X2 4,22 is set at 4,35 (a2 5, N2 22): the rule reads the set values.
-        const QString regle = "the set X1 ≤ the set X2: set X1 10 ΩS, set X2 4,35 ΩS";
+        // X2 4,22 is set at 4,35 (a2 5, N2 22): the rule reads the set values,
+        // written as their labels show them.
+        const QString regle = "the set X1 ≤ the set X2: set X1 10,0 ΩS, set X2 4,35 ΩS";
         QVERIFY2(message.contains("Second zone reactance X2 = 4,22") &&
                      message.contains("First zone reactance X1 = 10,00") &&
                      message.contains(" do not agree: " + regle + ". Raise X2 or lower X1"),
