@@ -593,7 +593,7 @@ void ecartsControles(const std::vector<Controle>& controles) {
             continue;
         }
         Ecart e{c.reglage, limiteDe(c), c.regle, c.unite, texteLimite(c), essai ? QString() : remedeDe(c, controles),
-                demandeDe(c)};
+                demandeDe(c), c.format};
         const QString tenue = essai ? QString() : conflit(c, controles).tenue;
         if (!tenue.isEmpty()) e.limite = e.limite.isEmpty() ? tenue : e.limite + QStringLiteral(", and ") + tenue;
         e.controle = c.numero;

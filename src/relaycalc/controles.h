@@ -103,6 +103,9 @@ struct Controle {
     QString reglage;
     double regle = 0;
     QString unite = QStringLiteral("ΩP");
+    // How its gap writes both values, as the window and the paper write the
+    // setting (empty: two decimals).
+    QString format;
     BoiteControle boite;
     // A zone check: the zone as a remedy names it ("the second zone"), the
     // factor its reach is covered by, its box, and the least reach it may
