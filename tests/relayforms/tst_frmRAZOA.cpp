@@ -955,10 +955,11 @@ private slots:
         auto ecarts = [](QDialog* d) { return controle<QPlainTextEdit>(d, "txtEcarts")->toPlainText(); };
         edite(w, [&](QDialog* d) {
             saisit(boite(w, "txtx3_bt"), "0,13");
-            // Set under the second zone: the tie shows (the gaps wait until
-            // it holds again), and OK tells it.
+            // Set under the second zone: the tie shows beside the boxes, the
+            // gaps under the pages are those of the values typed, and OK
+            // tells the tie.
             QVERIFY(!controle(d, "lblLienZones")->isHidden());
-            QVERIFY2(!ecarts(d).contains("Third zone reactance (X3)"), qPrintable(ecarts(d)));
+            QVERIFY2(ecarts(d).contains("Third zone reactance (X3): desired 0,26 ΩP"), qPrintable(ecarts(d)));
             core.texteMessage.clear();
             clique(d, "Command1");
             QVERIFY(d->isVisible());
