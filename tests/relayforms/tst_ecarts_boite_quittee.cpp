@@ -24,6 +24,28 @@
 
 namespace {
 QString ecarts(QWidget* w) { return controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText(); }
+
+// The model's proposal confirmed on the selection's line, the main window
+// shown.
+void confirmeEtMontre(int modele) {
+    selection.nomDepart = "VALLON";
+    entreSelection(false);
+    core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+    QVERIFY(proposeReglage(modele));
+    reglage_test::reglageConfirme(modele);
+    charge<frmDémarre>()->show();
+}
+
+// Escape, "Drop": back in the main window.
+void abandonne(Pilote& p) {
+    p.touche(Qt::Key_Escape)
+        .dans("frmQuery")
+        .alors([&p](QWidget* q) {
+            for (auto* b : q->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == QStringLiteral("&Drop")) p.clique(b->objectName());
+        })
+        .dans("frmDémarre");
+}
 }  // namespace
 
 class TestEcartsBoiteQuittee : public QObject {
@@ -69,12 +91,8 @@ private slots:
             depart63(modele, 400, 5);
         else
             ligneDuNiveau(modele, 225, 50, 2000, 1);
-        selection.nomDepart = "VALLON";
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
-        QVERIFY(proposeReglage(modele));
-        reglage_test::reglageConfirme(modele);
-        charge<frmDémarre>()->show();
+        confirmeEtMontre(modele);
+        if (QTest::currentTestFailed()) return;
 
         const QString fenetre = nomFenetreReglage(modele);
         const QString onglet = QStringLiteral("TitreOnglet(%1)").arg(page);
@@ -86,14 +104,8 @@ private slots:
             .touche(Qt::Key_Tab)
             .alors([&](QWidget* w) { aTab = ecarts(w); })
             .clique(onglet)
-            .alors([&](QWidget* w) { page2 = ecarts(w); })
-            .touche(Qt::Key_Escape)
-            .dans("frmQuery")
-            .alors([&p](QWidget* q) {
-                for (auto* b : q->findChildren<QPushButton*>())
-                    if (b->isVisible() && b->text() == QStringLiteral("&Drop")) p.clique(b->objectName());
-            })
-            .dans("frmDémarre");
+            .alors([&](QWidget* w) { page2 = ecarts(w); });
+        abandonne(p);
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY2(aTab != avant, qPrintable(avant));
         QCOMPARE(aTab, page2);
@@ -105,12 +117,8 @@ private slots:
         // the values the boxes hold (the second zone short of the line's far
         // end among them), not a blank list.
         ligneDuNiveau(codeEpac, 225, 50, 2000, 1);
-        selection.nomDepart = "VALLON";
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
-        QVERIFY(proposeReglage(codeEpac));
-        reglage_test::reglageConfirme(codeEpac);
-        charge<frmDémarre>()->show();
+        confirmeEtMontre(codeEpac);
+        if (QTest::currentTestFailed()) return;
 
         QString liste;
         QStringList attendus;
@@ -123,14 +131,8 @@ private slots:
                 liste = ecarts(w);
                 note = controle<QLabel>(w, "noteZone2")->isVisible();
                 for (const Ecart& e : diag.ecarts) attendus << texteEcart(e);
-            })
-            .touche(Qt::Key_Escape)
-            .dans("frmQuery")
-            .alors([&p](QWidget* q) {
-                for (auto* b : q->findChildren<QPushButton*>())
-                    if (b->isVisible() && b->text() == QStringLiteral("&Drop")) p.clique(b->objectName());
-            })
-            .dans("frmDémarre");
+            });
+        abandonne(p);
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(note);
         QVERIFY2(!attendus.isEmpty(), qPrintable(liste));
