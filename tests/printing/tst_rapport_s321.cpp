@@ -200,9 +200,6 @@ private slots:
     void zomagLigneEnDeuxParties() {
         EtatReseau& n = reseau;
         n.typeLigne = 2;
-        n.trLongueur = {0, 7.5, 5, 0};
-        n.trXL = {0, 7.5, 5, 0};
-        n.trRL = {0, 1.92, 1.28, 0};
         n.longueurLigne = 12.5;
         n.xoLigne = 30 / 12.5;
         options.partiesImprimees = {true, true, true};
