@@ -352,7 +352,9 @@ private slots:
             calculReseau();
             QStringList l;
             if (core.numeroErreur != 0)
-                return l << QStringLiteral("calculation failed: %1 %2 %3").arg(core.numeroErreur).arg(core.etapeErreur, core.causeErreur);
+                return l << QStringLiteral("calculation failed: %1 %2 %3")
+                                .arg(core.numeroErreur)
+                                .arg(core.etapeErreur, core.causeErreur);
             ScriptModal::ajoute([&](QDialog* d) {
                 laisseEvenements();
                 for (const char* nom :
