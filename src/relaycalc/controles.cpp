@@ -593,10 +593,11 @@ void ecartsControles(const std::vector<Controle>& controles) {
             continue;
         }
         Ecart e{c.reglage, limiteDe(c), c.regle, c.unite, texteLimite(c), essai ? QString() : remedeDe(c, controles),
-                demandeDe(c), c.format};
+                demandeDe(c)};
         const QString tenue = essai ? QString() : conflit(c, controles).tenue;
         if (!tenue.isEmpty()) e.limite = e.limite.isEmpty() ? tenue : e.limite + QStringLiteral(", and ") + tenue;
         e.controle = c.numero;
+        e.format = c.format;
         if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
     }
 }

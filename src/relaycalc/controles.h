@@ -103,8 +103,7 @@ struct Controle {
     QString reglage;
     double regle = 0;
     QString unite = QStringLiteral("ΩP");
-    // How its gap writes both values, as the window and the paper write the
-    // setting (empty: two decimals).
+    // The format the window writes the quantity in (empty: two decimals).
     QString format;
     BoiteControle boite;
     // A zone check: the zone as a remedy names it ("the second zone"), the

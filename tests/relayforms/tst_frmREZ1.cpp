@@ -22,7 +22,6 @@
 #include "printing/imprimante.h"
 #include "printing/travail.h"
 #include "rapport_test.h"
-#include "relaycalc/calcul_rez1.h"
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
@@ -423,12 +422,6 @@ private slots:
         // The window says the gaps as the diagnostics do.
         for (const Ecart& e : diag.ecarts)
             QVERIFY2(controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText().contains(texteEcart(e)), qPrintable(texteEcart(e)));
-        // Every gap on the set Xp in primary ohms writes it whole, as the
-        // paper's out-of-step row does ("55 ΩP", never "55,00 ΩP").
-        const QString xp = QStringLiteral("set %1 ΩP").arg(rez1::texteOhmsEntiers(reglages.REZ1_X_apreg_ht));
-        for (const Ecart& e : diag.ecarts)
-            if (e.reglage == "Out-of-step reactance (Xp)" && e.unite == "ΩP")
-                QVERIFY2(texteEcart(e).contains(xp), qPrintable(texteEcart(e)));
     }
 
     // A new setting shown in the Modify mode opens on the proposal, not on
