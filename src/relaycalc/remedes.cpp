@@ -289,6 +289,8 @@ struct Recherche {
     // not hold (a tie, another gap), with the gaps it brings.
     struct Cote {
         double valeur = pasNul;
+        // The boxes tied to it carried along with that value.
+        Frappes porte{};
         double leve = pasNul;
         std::vector<Ecart> nouveaux;
         bool rompt = false;
@@ -309,11 +311,26 @@ struct Recherche {
             f.emplace_back(i, x);
             return f;
         };
+        // With the boxes tied to it carried along.
+        const auto porte = [&](double y) {
+            const Frappes p = portes(i, y);
+            if (p.empty()) return false;
+            Frappes f = avec(y);
+            f.insert(f.end(), p.begin(), p.end());
+            return juge(f).net();
+        };
         double avant_ = depart;
         for (double x : pasVers(i, depart, fin, 24)) {
             const Verdict v = juge(avec(x));
             if (v.net()) {
                 c.valeur = resserre(i, avant_, x, [&](double y) { return juge(avec(y)).net(); });
+                return c;
+            }
+            // A rule that computes nothing while its tie is broken: the
+            // gap is judged only with the tie carried.
+            if (v.fait && !v.tenu && !v.leve && porte(x)) {
+                c.valeur = resserre(i, avant_, x, porte);
+                c.porte = portes(i, c.valeur);
                 return c;
             }
             if (v.fait && v.leve && !std::isfinite(c.leve)) {
@@ -348,6 +365,31 @@ struct Recherche {
         return c;
     }
 
+    // The boxes tied to box i carried along as it goes to x: each kept at
+    // the ratio it stands to i (Zr at D × Zf), on its steps and within its
+    // range.
+    Frappes portes(int i, double x) const {
+        Frappes f;
+        const double vi = m.boites[size_t(i)].valeur();
+        if (!std::isfinite(vi) || !(std::fabs(vi) > 0)) return f;
+        for (const QString& n : m.boites[size_t(i)].lies) {
+            const int j = boiteNommee(m, n);
+            if (j < 0 || j == i || !offerte(m.boites[size_t(j)])) continue;
+            const BoiteRemede& l = m.boites[size_t(j)];
+            const double vj = l.valeur();
+            if (!std::isfinite(vj)) continue;
+            double y = vj * x / vi;
+            if (!l.liste.empty()) {
+                y = *std::min_element(l.liste.begin(), l.liste.end(),
+                                      [&](double a, double b) { return std::fabs(a - y) < std::fabs(b - y); });
+            } else {
+                y = std::clamp(commeAffiche(y, l.decimales), basDe(l), std::max(basDe(l), hautDe(l)));
+            }
+            if (std::fabs(y - vj) > grainDe(l) / 2) f.emplace_back(j, y);
+        }
+        return f;
+    }
+
     // Box i moved alone from where it stands toward `vers` as far as it
     // brings no gap and breaks no tie (the gap followed may stay); NaN
     // where its first step does.
@@ -379,10 +421,11 @@ struct Recherche {
         if (cotes) *cotes = {haut, bas};
         const bool h = std::isfinite(haut.valeur), l = std::isfinite(bas.valeur);
         if (!h && !l) return {};
-        const double v = h && (!l || std::fabs(haut.valeur - depart) <= std::fabs(bas.valeur - depart)) ? haut.valeur
-                                                                                                         : bas.valeur;
+        const bool versLeHaut = h && (!l || std::fabs(haut.valeur - depart) <= std::fabs(bas.valeur - depart));
+        const Cote& choisi = versLeHaut ? haut : bas;
         Frappes f = base;
-        f.emplace_back(i, v);
+        f.emplace_back(i, choisi.valeur);
+        f.insert(f.end(), choisi.porte.begin(), choisi.porte.end());
         return {f, true};
     }
 };

@@ -123,6 +123,17 @@ private slots:
                })
             << QStringLiteral("no value of A or C clears it without breaking a tie: check the current transformers' "
                               "ratio, the transformers' reactances and the load currents in the network values");
+        // While A ≤ C is broken the rule computes nothing and the gap
+        // stays: A is tried with C carried along at the ratio it stands to
+        // A (4,5 / 4).
+        QTest::newRow("a tie carried along where the rule stops")
+            << 4.5 << std::function<void()>([] {
+                   if (A < 5 || A > C + 1e-9) ecart(gap("Gap A", QStringLiteral("raise A to 5,00 ΩS"), 9));
+               })
+            << std::function<QStringList()>([] {
+                   return A > C + 1e-9 ? QStringList{QStringLiteral("A ≤ C")} : QStringList();
+               })
+            << QStringLiteral("raise A to 5,00 ΩS, with C at 5,63 ΩS");
         // The model says no value clears it; B at 2,99 or less does.
         QTest::newRow("a move the model missed")
             << 9.0 << std::function<void()>([] {
