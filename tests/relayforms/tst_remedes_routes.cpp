@@ -339,11 +339,14 @@ std::vector<std::pair<const char*, RouteSuivie>> TestRemedesRoutes::routes() {
                  {codeRXAP, genereLigne(7, 7), {{"txtmr", "5,71"}, {"txtmrap", "5,71"}, {"txtmr", "5,70"}},
                   "Reactance of the backward out of step reach: the transformer check",
                   QStringLiteral("lower MRAP to 4,46 ΩS or less, with MR at 4,45 ΩS"), true}});
-    // Lowering k5 to its last step brings X4's second zone gap: no value of
-    // the boxes clears the backward reach on this line.
+    // Lowering k5 alone to its last step brings X4's second zone gap, and
+    // X4 alone cannot clear both checks: X4 lowered as far as the second
+    // zone check lets it, with k5 at its last step, clears the backward
+    // reach.
     r.push_back({"PXLC, k5 lowered brings X4's second zone gap",
                  {codePXLC, genereLigne(84, 7), {}, "Reactance of the backward three phase reach (k5 × X4)",
-                  QStringLiteral("lower k5 to 0,125"), true}});
+                  QStringLiteral("^lower k5 to 0,125|, or lower k5 to 0,125"), false,
+                  QStringLiteral("lower X4 to 12,50 ΩS, with k5 at 0,125")}});
     // Z2 lowered to the transformers' bound takes q1 under 22, which the
     // device cannot set: the remedy names the width that keeps q1 at 22 or
     // more.
