@@ -221,9 +221,6 @@ int s_nombreConfirmations = 0;
 // The opening of a window for the user under way (montreFenetreReglage),
 // held by the Ouverture alive.
 const FenetreReglage::Ouverture* s_ouvertureEnCours = nullptr;
-// Not a guard: what the entry step found, read at its end; a setting never
-// made is proposed (SurProposition).
-bool s_entreeSurReglageNonFait = false;
 }  // namespace
 
 int FenetreReglage::confirmations() { return s_nombreConfirmations; }
@@ -286,15 +283,6 @@ void FenetreReglage::chargement() {
     });
 }
 
-FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_mode(core.modeReglerTout) {
-    // What a failed proposal left is no setting either, unless the values
-    // typed are asked for.
-    // Asked for the typed values, nothing is proposed.
-    if (HorsProposition::actif() || (!jamaisFait && !reglages.calcul.propositionEchouee())) return;
-    core.modeReglerTout = true;
-    s_entreeSurReglageNonFait = true;
-}
-
 
 void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's
@@ -351,14 +339,14 @@ void FenetreReglage::initialise() {
         // The gaps are the model's check's, found again by the entry step.
         diag.ecarts.clear();
         // What no model can do without is checked once for all.
-        s_entreeSurReglageNonFait = false;
+        SurProposition::entreeSurReglageNonFait() = false;
         const bool propose = core.modeReglerTout;
         if (piegeErreur(verifieDonneesLigne)) {
             entreeSuivie();
             // A proposal stopped by a failure leaves the settings partly
             // computed: they are proposed afresh, never computed from.
             if (core.numeroErreur > 0 && !erreurNonEtudiee()) {
-                if (propose || s_entreeSurReglageNonFait) reglages.calcul.echecProposition();
+                if (propose || SurProposition::entreeSurReglageNonFait()) reglages.calcul.echecProposition();
             } else if (core.numeroErreur == 0) {
                 reglages.calcul.calculEntier();
             }
@@ -366,7 +354,7 @@ void FenetreReglage::initialise() {
         // A setting never made opens on the proposal: the validation of the
         // page in front computes it as the entry step did.
         std::optional<SurProposition> suite;
-        if (s_entreeSurReglageNonFait) suite.emplace(true);
+        if (SurProposition::entreeSurReglageNonFait()) suite.emplace(true);
         // A failed entry step leaves its error pending for the caller, so the
         // setting is not taken as computed: tab 0 then comes to the front
         // without a validation that could clear it. A plant link's stop is
@@ -544,8 +532,6 @@ void FenetreReglage::ferme(Fermeture f) {
 
 bool FenetreReglage::reglageEnEchec() const { return reglages.calcul.echoue(); }
 
-bool FenetreReglage::apresEchec() const { return reglages.calcul.proposeeEchouee(); }
-
 void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
     boite->setPlaceholderText(texteNonReglee());
     auto& perte = m_boites.at(boite).perteFocus;
@@ -561,41 +547,18 @@ void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, 
     m_temporisations.push_back({boite, cle, std::move(derives)});
 }
 
-bool FenetreReglage::remetTemporisation(const QObject* o) {
-    for (const Temporisation& t : m_temporisations) {
-        if (t.boite != o) continue;
-        if (t.boite->text().trimmed().isEmpty()) {
-            oublieTemporisation(t.cle);
-            return true;
-        }
-        regleTemporisation(t.cle);
-    }
-    return false;
-}
-
-QString FenetreReglage::texteVu(QObject* o) const {
-    auto* box = static_cast<QLineEdit*>(o);
-    for (const Temporisation& t : m_temporisations)
-        if (t.boite == o && (box->text().trimmed().isEmpty() || !temporisationReglee(t.cle))) return QString();
-    return litNombreTexte(box);
-}
-
-bool FenetreReglage::estTemporisation(const QObject* o) const {
-    return std::any_of(m_temporisations.begin(), m_temporisations.end(),
-                       [o](const Temporisation& t) { return t.boite == o; });
-}
-
 void FenetreReglage::videTemporisationsNonReglees() {
     for (const Temporisation& t : m_temporisations) {
         // Nor a box holding what the user typed: its rule may be running
         // again over the window put back as it was.
         if (temporisationReglee(t.cle) || m_saisies.tapee(t.boite)) continue;
+        auto* box = static_cast<QLineEdit*>(t.boite);
         // The box the focus is in keeps what is being typed there; left
         // empty, its labels show nothing either.
-        if (t.boite->hasFocus() && !t.boite->text().trimmed().isEmpty()) continue;
-        if (!t.boite->text().isEmpty()) {
-            const QSignalBlocker bloque(t.boite);
-            t.boite->setText(QString());
+        if (box->hasFocus() && !box->text().trimmed().isEmpty()) continue;
+        if (!box->text().isEmpty()) {
+            const QSignalBlocker bloque(box);
+            box->setText(QString());
         }
         for (QLabel* l : t.derives)
             if (l) l->clear();

@@ -1,16 +1,15 @@
 // The frame shared by the twelve relay settings windows. Its concerns each
 // live in a file of their own (fenetre_reglage_*.cpp, listed in
 // docs/ARCHITECTURE.md under the frame's files).
-// In the proposal mode a value the user typed is not replaced by a proposal
-// without a question (gardeSaisies).
+// How its acts run over what the user typed is its base ConduiteSaisies's
+// (relaycalc/conduite_saisies.h).
 //
 // A window describes how it differs from the others in one row of data
 // (DescriptionFenetre) and supplies its model steps by overriding
 // etapeEntree(), etapeOnglet() and recadreTrace().
 #pragma once
 #include "core/fenetres.h"
-#include "relaycalc/questions_reglage.h"
-#include "relaycalc/saisies_reglage.h"
+#include "relaycalc/conduite_saisies.h"
 #include "relayforms/description_fenetre.h"
 #include "relayforms/echec_calcul.h"
 #include "relayforms/fenetre_reglage_controles.h"
@@ -39,7 +38,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-class FenetreReglage : public Feuille, protected ControlesReglage {
+class FenetreReglage : public Feuille, protected ControlesReglage, protected ConduiteSaisies {
 public:
     explicit FenetreReglage(DescriptionFenetre description);
     ~FenetreReglage() override;
@@ -82,18 +81,6 @@ public:
     int nombreOnglets() const { return int(m_desc.titres.size()); }
 
 protected:
-    // A setting never made opens on the proposal, in either mode, so that
-    // its boxes hold values its OK takes: while this lives the proposal mode
-    // is on where `jamaisFait` holds, and the mode comes back after; the
-    // frame then keeps it on for the rest of the opening's computation.
-    class SurProposition {
-    public:
-        explicit SurProposition(bool jamaisFait);
-
-    private:
-        Pendant<bool> m_mode;
-    };
-
     // Model operations.
     // The entry step: fills the pages (or proposes) and runs the whole chain.
     virtual void etapeEntree() = 0;
@@ -113,35 +100,8 @@ protected:
     // Whether the tab switch may bring a page to the front.
     virtual bool peutMontrerPage() { return true; }
 
-    // Runs a computation that may propose (a box's rule, a page's
-    // validation); in "Modify", from the typed values, whatever the mode. In
-    // the proposal mode, where it would replace a value typed since the
-    // window was shown, a question naming them comes first: "Continue" keeps
-    // the proposal, the other answer the typed values. One answer holds for
-    // the whole user action (a box left for OK or a tab, then its
-    // validation); a value kept stays kept, later proposals made around it,
-    // until its box is typed into again. A box left for another control
-    // than OK or a tab never asks; its typed value stays until such an act.
-    void gardeSaisies(const std::function<void()>& calcul);
     // valideOnglet under gardeSaisies.
     void valideOngletGarde(int16_t i);
-    // An option or check box whose click proposes the settings again: in the
-    // proposal mode, the typed values it would replace are asked about as at
-    // OK (once; a value kept earlier stays kept without asking); outside it,
-    // nothing is asked. Those kept go back through their boxes' rules; one
-    // the box no longer takes is said (ditDeplacement).
-    void proposeSurClic(const std::function<void()>& clic);
-    // Said under the gaps while the box shows what it shows now: a device
-    // step or range that moved its value.
-    void ditDeplacement(QLineEdit* box, const QString& phrase);
-    // A check box or option that switches a function on or off (out-of-step
-    // blocking, signalling, an image, the PSEL): what the click proposes
-    // changes no value typed since the window was shown, nor a box tied to
-    // one; each goes back through its box's rule, without a question.
-    void basculeFonction(const std::function<void()>& clic);
-    // Both run the click so: no choice names a timer, so the timers set
-    // before it (typed now or confirmed) stay set, as they stood.
-    void clicGardantTemporisations(const std::function<void()>& clic);
 
     // A tie between boxes: each box refuses only its own range, so tied
     // boxes can be typed in any order; the tie is checked at OK, or on
@@ -254,7 +214,7 @@ private:
     // The tab whose page holds a control (-1: none).
     int ongletDe(const QObject* o) const;
     // The notes of the ties and the gaps, as the settings stand.
-    void majNotes();
+    void majNotes() override;
     // Said under the gaps while the window is shown over the relay's
     // confirmed setting: that it was computed on the line as it stood, where
     // the line has changed since, and, opened on a proposal over it, each
@@ -341,31 +301,35 @@ private:
     // mirrors a box) is not named.
     QStringList autresChangements(const Instantane& avant, const Instantane& apres,
                                   const std::vector<QObject*>& exclues) const;
-    // The boxes typed since the window was shown whose value is no longer
-    // the one typed.
-    std::vector<QObject*> saisiesRemplacees() const;
-    // After a proposal: puts the kept values it replaced back and computes
-    // again from them; false when that fails and the computation was made
-    // from `avant` outside the proposal mode instead.
-    bool remetGardees(const Instantane& avant, const std::function<void()>& calcul);
-    // A typed value back into its box, through the box's rule.
-    void remetSaisie(QObject* o);
+    QStringList autresChangements(const Vue& avant, const Vue& apres,
+                                  const std::vector<QObject*>& exclues) const override;
+    void remetSaisie(QObject* o) override;
     // Boxes in the order the window lays them out (as created).
-    void rangeCommeLaFenetre(std::vector<QObject*>& boites);
+    void rangeCommeLaFenetre(std::vector<QObject*>& boites) override;
 
-    using Reponse = SaisiesReglage::Reponse;
-    using But = questions_reglage::But;
-    But m_but = But::onglet;
     // Asks whether the proposal may replace the typed values of `boites`,
     // naming each with its typed value (and the value its rule holds it at,
     // from `gardes`, when that differs) and its proposed value, and what each
     // answer does for the act under way (m_but). Enter keeps what was typed;
     // Escape stays, the answer that changes least.
     Reponse questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes,
-                            const std::map<QObject*, QString>& gardes = {}, const QStringList& autres = {});
+                            const std::map<QObject*, QString>& gardes, const QStringList& autres) override;
     // Asks `texte` with the buttons given; the answer's index (-1: Escape).
     int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut);
-    using Acte = ActesReglage::Acte;
+    // What the proposal-mode flow reads and writes of the window.
+    bool fermee() const override { return dechargee(); }
+    bool enModifier() const override { return m_activite.enModifier; }
+    Sortie sortie() const override { return m_activite.sortie; }
+    Vue vue() override;
+    void remetVue(const Vue& v) override;
+    QString texteBoite(QObject* o) const override;
+    void ecritBoite(QObject* o, const QString& texte) override;
+    QString texteLu(QObject* o) const override;
+    bool cocheDe(QObject* o) const override;
+    QObject* focusCle() const override { return focusWidget(); }
+    QString horsPlage(QObject* o, const QString& texte) const override;
+    std::vector<QObject*> lieesAuxTapees() const override;
+    void differeNotes(const std::function<void()>& f) override;
 
     // What the window is doing; what lasts a scope is held by a Pendant.
     struct Activite {
@@ -374,9 +338,8 @@ private:
         // click has turned the proposal mode on.
         bool enModifier = false;
         bool montree = false;  // centred on its first show
-        // A box being left for another control (no question) or for OK or a
-        // tab ("Stay" keeps its value, as for another control, and drops the click).
-        enum class Sortie { aucune, versControle, versClic } sortie = Sortie::aucune;
+        // A box being left for another control or for OK or a tab.
+        Sortie sortie = Sortie::aucune;
         bool clicAnnule = false;  // that click is dropped: the box refused its entry
         // A snapshot being put back: the focus moving as pages hide runs no rule.
         bool remise = false;
@@ -387,8 +350,6 @@ private:
     };
     Activite m_activite;
     DescriptionFenetre m_desc;
-    // What the user typed and clicked since the window was shown, and kept.
-    SaisiesReglage m_saisies;
     // The window as it opened (leaving drops back to it), and the controls
     // the user has been into since.
     std::unique_ptr<Instantane> m_ouverture;
@@ -403,9 +364,6 @@ private:
     // one pressed.
     std::set<QObject*> m_boutonsSuivis;
     QObject* m_presse = nullptr;
-    // The user's acts, and the answer to the proposal question for the one
-    // under way.
-    ActesReglage m_actes;
     struct Boite {
         std::function<void()> perteFocus;
         QString texteEntree;
@@ -421,7 +379,6 @@ private:
     // value (relayforms/echec_calcul.h), followed in fenetre_reglage_echec.cpp:
     // after a failed proposal the window is "Modify" on the values typed.
     SuiviEchec m_echec;
-    bool apresEchec() const;  // CalculReglages::proposeeEchouee
     void entreeSuivie();
     void noteEchecEntree();
     bool valeursManquantes();
@@ -429,19 +386,8 @@ private:
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
     QObject* m_boiteQuittee = nullptr;  // the box whose leaving is handled
-    struct Temporisation;
-    std::vector<Temporisation> m_temporisations;
-    // A timer box the window puts a value back into: emptied, its timer is
-    // not set again and there is nothing to read (true); else it is set.
-    bool remetTemporisation(const QObject* o);
-    // `texte` put back into a box through its range and rule, as typed;
-    // false where they refuse it, the box and settings left as they were.
-    bool remetTexte(QObject* o, const QString& texte);
-    // A box's value as compared with what was typed: empty for a timer not set.
-    QString texteVu(QObject* o) const;
+    void passeRegle(QObject* o, const QString& texte) override;
     // The boxes of the timers not set show empty, and their labels nothing
     // (not the box being typed in, nor one holding what the user typed).
     void videTemporisationsNonReglees();
-    // Whether the box is a timer's (declareTemporisation).
-    bool estTemporisation(const QObject* o) const;
 };

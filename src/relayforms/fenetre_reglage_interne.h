@@ -19,13 +19,6 @@
 #include <unordered_map>
 #include <vector>
 
-// A timer box, its timer and the labels worked out from it.
-struct FenetreReglage::Temporisation {
-    QLineEdit* boite;
-    QString cle;
-    std::vector<QLabel*> derives;
-};
-
 namespace fenetre_reglage {
 
 inline bool raisonUtilisateur(Qt::FocusReason r) {
@@ -69,22 +62,6 @@ private:
     // How many are alive, this one counted.
     std::optional<Pendant<int>> m_niveau;
     int m_exceptions;
-};
-
-// The proposal mode off while it lives, put back even on an error. Asked
-// for the typed values, it also keeps settings a failed proposal left from
-// being proposed afresh (`actif`).
-class HorsProposition {
-public:
-    static bool actif() { return enCours(); }
-
-private:
-    static bool& enCours() {
-        static bool b = false;
-        return b;
-    }
-    Pendant<bool> m_mode{core.modeReglerTout, false};
-    Pendant<bool> m_actif{enCours(), true};
 };
 
 }  // namespace fenetre_reglage

@@ -126,11 +126,6 @@ void FenetreReglage::majNotes() {
     ajusteEcarts();
 }
 
-void FenetreReglage::ditDeplacement(QLineEdit* box, const QString& phrase) {
-    m_saisies.deplace(box, phrase, box->text());
-    majNotes();
-}
-
 QString FenetreReglage::noteReglageEnVigueur() {
     if (!m_activite.ouverte || core.modeSuperposition) return QString();
     QString ligne = assiseReglageConfirme(m_desc.modele).phrase();
@@ -190,7 +185,7 @@ void FenetreReglage::reverifie(int page) {
     if (page >= 0) {
         // What a rule could not store while a failure stood is read again
         // from the boxes: the step's own failure keeps the gaps as they were.
-        const fenetre_reglage::HorsProposition hors;
+        const HorsProposition hors;
         const fenetre_reglage::NotesDifferees differees;
         auto* dedans = dynamic_cast<BoiteTexte*>(QApplication::focusWidget());
         if (dedans && !m_boites.count(dedans)) dedans = nullptr;

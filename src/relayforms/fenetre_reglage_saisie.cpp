@@ -219,7 +219,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             bool pris = false;
             {
                 const Pendant sortie(m_activite.sortie,
-                                     versClic ? Activite::Sortie::versClic : Activite::Sortie::versControle);
+                                     versClic ? Sortie::versClic : Sortie::versControle);
                 std::optional<SuiviEchec::Deduction> deduction;
                 if (apresEchec() && texteChange(box)) deduction.emplace(m_echec);
                 pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {

@@ -21,7 +21,7 @@
 #include <map>
 
 namespace {
-enum class Sortie { garder, abandonner, rester };
+enum class Quitte { garder, abandonner, rester };
 }  // namespace
 
 QString fenetre_reglage::ligneChoix(const QAbstractButton* o, bool coche) {
@@ -83,7 +83,7 @@ FenetreReglage::Instantane FenetreReglage::vueDuReglage(const EtatReglages& r) {
     {
         // No box runs its rule on the texts being written.
         const Pendant remise(m_activite.remise, true);
-        const fenetre_reglage::HorsProposition hors;
+        const HorsProposition hors;
         reglages = r;
         piegeErreur([&] {
             verifieDonneesLigne();
@@ -177,10 +177,10 @@ void FenetreReglage::demandeSortie() {
     // Escape on the question answers no button: the user stays.
     if (core.reponseMessage < 0) return;
     const int reponse = core.reponseMessage + (garder ? 0 : 1);
-    switch (Sortie(std::min(reponse, 2))) {
-    case Sortie::garder: Command1->click(); break;
-    case Sortie::abandonner: abandonneSaisies(); break;
-    case Sortie::rester: break;
+    switch (Quitte(std::min(reponse, 2))) {
+    case Quitte::garder: Command1->click(); break;
+    case Quitte::abandonner: abandonneSaisies(); break;
+    case Quitte::rester: break;
     }
 }
 

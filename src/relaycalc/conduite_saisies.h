@@ -1,0 +1,171 @@
+// How a settings window's acts run over what the user typed there: in the
+// proposal mode a value the user typed is not replaced by a proposal without
+// a question (gardeSaisies); a click that proposes again (proposeSurClic) or
+// switches a function (basculeFonction) puts the typed values back; no click
+// unsets a timer. The window is a base of this one and gives what it shows
+// through the members it overrides; controls are keys, never read here.
+#pragma once
+#include "core/portee.h"
+#include "core/variables.h"
+#include "relaycalc/questions_reglage.h"
+#include "relaycalc/saisies_reglage.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QObject;
+
+class ConduiteSaisies {
+public:
+    using Cle = QObject*;
+    using Reponse = SaisiesReglage::Reponse;
+    using But = questions_reglage::But;
+    using Acte = ActesReglage::Acte;
+    // A snapshot of the window, the window's own: what a computation may
+    // change and what its controls show.
+    using Vue = std::shared_ptr<const void>;
+    // A box being left for another control (no question) or for OK or a tab
+    // ("Stay" keeps its value, as for another control, and drops the click).
+    enum class Sortie { aucune, versControle, versClic };
+
+    virtual ~ConduiteSaisies() = default;
+
+    // The proposal mode off while it lives, put back even on an error. Asked
+    // for the typed values, it also keeps settings a failed proposal left from
+    // being proposed afresh (`actif`).
+    class HorsProposition {
+    public:
+        static bool actif() { return enCours(); }
+
+    private:
+        static bool& enCours();
+        Pendant<bool> m_mode{core.modeReglerTout, false};
+        Pendant<bool> m_actif{enCours(), true};
+    };
+
+    // A setting never made opens on the proposal, in either mode, so that
+    // its boxes hold values its OK takes: while this lives the proposal mode
+    // is on where `jamaisFait` holds, and the mode comes back after; the
+    // frame then keeps it on for the rest of the opening's computation
+    // (`entreeSurReglageNonFait`).
+    class SurProposition {
+    public:
+        explicit SurProposition(bool jamaisFait);
+        // Not a guard: what the entry step found, read at its end.
+        static bool& entreeSurReglageNonFait();
+
+    private:
+        Pendant<bool> m_mode;
+    };
+
+protected:
+    // Runs a computation that may propose (a box's rule, a page's
+    // validation); in "Modify", from the typed values, whatever the mode. In
+    // the proposal mode, where it would replace a value typed since the
+    // window was shown, a question naming them comes first: "Continue" keeps
+    // the proposal, the other answer the typed values. One answer holds for
+    // the whole user action (a box left for OK or a tab, then its
+    // validation); a value kept stays kept, later proposals made around it,
+    // until its box is typed into again. A box left for another control
+    // than OK or a tab never asks; its typed value stays until such an act.
+    void gardeSaisies(const std::function<void()>& calcul);
+    // An option or check box whose click proposes the settings again: in the
+    // proposal mode, the typed values it would replace are asked about as at
+    // OK (once; a value kept earlier stays kept without asking); outside it,
+    // nothing is asked. Those kept go back through their boxes' rules; one
+    // the box no longer takes is said (ditDeplacement).
+    void proposeSurClic(const std::function<void()>& clic);
+    // Said under the gaps while the box shows what it shows now: a device
+    // step or range that moved its value.
+    void ditDeplacement(Cle box, const QString& phrase);
+    // A check box or option that switches a function on or off (out-of-step
+    // blocking, signalling, an image, the PSEL): what the click proposes
+    // changes no value typed since the window was shown, nor a box tied to
+    // one; each goes back through its box's rule, without a question.
+    void basculeFonction(const std::function<void()>& clic);
+    // Both run the click so: no choice names a timer, so the timers set
+    // before it (typed now or confirmed) stay set, as they stood.
+    void clicGardantTemporisations(const std::function<void()>& clic);
+    // After a failed proposal: the window is "Modify" on the values typed
+    // (CalculReglages::proposeeEchouee).
+    bool apresEchec() const;
+
+    // A timer box, its timer (regleTemporisation) and the labels worked out
+    // from it.
+    struct Temporisation {
+        Cle boite;
+        QString cle;
+        std::vector<QLabel*> derives;
+    };
+    std::vector<Temporisation> m_temporisations;
+    // Whether the box is a timer's (declareTemporisation).
+    bool estTemporisation(const QObject* o) const;
+    // A timer box the window puts a value back into: emptied, its timer is
+    // not set again and there is nothing to read (true); else it is set.
+    bool remetTemporisation(const QObject* o);
+    // A box's value as compared with what was typed: empty for a timer not set.
+    QString texteVu(Cle o) const;
+    // The boxes typed since the window was shown whose value is no longer
+    // the one typed.
+    std::vector<Cle> saisiesRemplacees() const;
+    // `texte` put back into a box through its range and rule, as typed;
+    // false where they refuse it, the box and settings left as they were.
+    bool remetTexte(Cle o, const QString& texte);
+
+    // What the user typed and clicked since the window was shown, and kept.
+    SaisiesReglage m_saisies;
+    // The user's acts, and the answer to the proposal question for the one
+    // under way.
+    ActesReglage m_actes;
+    But m_but = But::onglet;
+
+    // What the window gives.
+    virtual bool fermee() const = 0;
+    // Opened in "Modify": typed values kept at every act.
+    virtual bool enModifier() const = 0;
+    virtual Sortie sortie() const = 0;
+    virtual Vue vue() = 0;
+    virtual void remetVue(const Vue& v) = 0;
+    // A box's text as shown, written (no rule runs), read as a number in its
+    // format; an option's state.
+    virtual QString texteBoite(Cle o) const = 0;
+    virtual void ecritBoite(Cle o, const QString& texte) = 0;
+    virtual QString texteLu(Cle o) const = 0;
+    virtual bool cocheDe(Cle o) const = 0;
+    // The control with the focus.
+    virtual Cle focusCle() const = 0;
+    // Controls in the order the window lays them out.
+    virtual void rangeCommeLaFenetre(std::vector<Cle>& boites) = 0;
+    // The other boxes and options whose value differs between two snapshots,
+    // one line each.
+    virtual QStringList autresChangements(const Vue& avant, const Vue& apres,
+                                          const std::vector<Cle>& exclues) const = 0;
+    // Asks whether the proposal may replace the typed values of `boites`.
+    virtual Reponse questionSaisies(const std::vector<Cle>& boites, const std::map<Cle, QString>& proposes,
+                                    const std::map<Cle, QString>& gardes, const QStringList& autres) = 0;
+    // A typed value back into its box (a choice through its handler),
+    // through the box's rule.
+    virtual void remetSaisie(Cle o) = 0;
+    // `texte` written into a box, then through its range and rule, as typed.
+    virtual void passeRegle(Cle o, const QString& texte) = 0;
+    // Where the box's range no longer takes `texte`: what it takes now
+    // (": the box now takes 1 to 5"); empty where it does.
+    virtual QString horsPlage(Cle o, const QString& texte) const = 0;
+    // The boxes tied to a typed one, those included.
+    virtual std::vector<Cle> lieesAuxTapees() const = 0;
+    // The notes as the settings stand; `f` with their update made once, at
+    // its end.
+    virtual void majNotes() = 0;
+    virtual void differeNotes(const std::function<void()>& f) = 0;
+
+private:
+    // After a proposal: puts the kept values it replaced back and computes
+    // again from them; false when that fails and the computation was made
+    // from `avant` outside the proposal mode instead.
+    bool remetGardees(const Vue& avant, const std::function<void()>& calcul);
+};
