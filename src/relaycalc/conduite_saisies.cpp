@@ -5,11 +5,22 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 bool& ConduiteSaisies::HorsProposition::enCours() {
     static bool b = false;
     return b;
 }
+
+const ConduiteSaisies::Ouverture*& ConduiteSaisies::Ouverture::vivante() {
+    static const Ouverture* o = nullptr;
+    return o;
+}
+
+const ConduiteSaisies::Ouverture* ConduiteSaisies::Ouverture::enCours() { return vivante(); }
+
+ConduiteSaisies::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage, bool aucun)
+    : enVigueur(std::move(reglage)), sansReglage(aucun), m_enCours(vivante(), this) {}
 
 bool& ConduiteSaisies::SurProposition::entreeSurReglageNonFait() {
     static bool b = false;
@@ -66,6 +77,56 @@ bool ConduiteSaisies::remetTexte(Cle o, const QString& texte) {
             ecritBoite(o, avant);
         }
         return false;
+    }
+}
+
+ConduiteSaisies::Reponse ConduiteSaisies::questionSaisies(const std::vector<Cle>& boites,
+                                                           const std::map<Cle, QString>& proposes,
+                                                           const std::map<Cle, QString>& gardes,
+                                                           const QStringList& autres) {
+    std::vector<questions_reglage::ValeurRemplacee> valeurs;
+    const auto trouve = [](const std::map<Cle, QString>& m, Cle o) {
+        const auto i = m.find(o);
+        return i == m.end() ? std::nullopt : std::optional<QString>(i->second);
+    };
+    for (Cle o : boites) valeurs.push_back({nomDe(o), m_saisies.texte(o), trouve(gardes, o), trouve(proposes, o)});
+    const QString t = questions_reglage::texteSaisies(valeurs, autres, m_but);
+    // Enter keeps what was typed; Escape stays.
+    switch (pose(t, {QStringLiteral("&Replace"), QStringLiteral("&Keep"), QStringLiteral("&Stay")}, 1)) {
+    case 0: return Reponse::continuer;
+    case 1: return Reponse::annuler;
+    default: return Reponse::rester;
+    }
+}
+
+ConduiteSaisies::Retour ConduiteSaisies::questionRetour(const std::vector<Cle>& abandonnees, const QString& question,
+                                                        const QString& continuer, const QString& annuler) {
+    std::vector<Cle> boites = abandonnees;
+    rangeCommeLaFenetre(boites);
+    QStringList lignes;
+    for (Cle o : boites)
+        if (const auto choix = m_saisies.choix(o))
+            lignes << ligneChoixDe(o, *choix);
+        else
+            lignes << questions_reglage::ligneTapee(nomDe(o), m_saisies.texte(o));
+    const QString t = questions_reglage::texteRetour(question, continuer, annuler, lignes);
+    // Enter, as Escape, stays with what was typed.
+    switch (pose(t, {continuer, annuler, QStringLiteral("&Keep")}, 1)) {
+    case 0: return Retour::abandonner;
+    case 2: return Retour::garder;
+    default: return Retour::rester;
+    }
+}
+
+void ConduiteSaisies::abandonneSaisiesDe(const std::vector<Cle>& boites) {
+    const HorsProposition hors;
+    for (Cle o : boites) {
+        const std::optional<QString> avant = m_saisies.abandonne(o);
+        if (!avant) continue;
+        // One the settings around it no longer take: the proposal that
+        // follows sets it.
+        remetTexte(o, *avant);
+        if (fermee()) return;
     }
 }
 

@@ -2,7 +2,8 @@
 // proposal mode a value the user typed is not replaced by a proposal without
 // a question (gardeSaisies); a click that proposes again (proposeSurClic) or
 // switches a function (basculeFonction) puts the typed values back; no click
-// unsets a timer. The window is a base of this one and gives what it shows
+// unsets a timer. What leaving by "Drop" gives back is told as the window
+// opens (Ouverture). The window is a base of this one and gives what it shows
 // through the members it overrides; controls are keys, never read here.
 #pragma once
 #include "core/portee.h"
@@ -12,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +21,7 @@
 
 class QLabel;
 class QObject;
+struct EtatReglages;
 
 class ConduiteSaisies {
 public:
@@ -46,6 +49,27 @@ public:
         static bool& enCours();
         Pendant<bool> m_mode{core.modeReglerTout, false};
         Pendant<bool> m_actif{enCours(), true};
+    };
+
+    // While it lives a settings window is being opened for the user: one
+    // loaded then says its warnings as it loads, not again as it shows. It
+    // tells what leaving by "Drop" gives this relay back: its setting in
+    // force before the window opened (`enVigueur`); where there is none, the
+    // proposal the window opens on, or no setting at all (`sansReglage`).
+    class Ouverture {
+    public:
+        explicit Ouverture(std::shared_ptr<const EtatReglages> enVigueur = {}, bool sansReglage = false);
+        Ouverture(const Ouverture&) = delete;
+        Ouverture& operator=(const Ouverture&) = delete;
+        // The one alive (nullptr: none).
+        static const Ouverture* enCours();
+
+        const std::shared_ptr<const EtatReglages> enVigueur;
+        const bool sansReglage;
+
+    private:
+        static const Ouverture*& vivante();
+        Pendant<const Ouverture*> m_enCours;
     };
 
     // A setting never made opens on the proposal, in either mode, so that
@@ -91,6 +115,23 @@ protected:
     // Both run the click so: no choice names a timer, so the timers set
     // before it (typed now or confirmed) stay set, as they stood.
     void clicGardantTemporisations(const std::function<void()>& clic);
+    // Asks whether the proposal may replace the typed values of `boites`,
+    // naming each with its typed value (and the value its rule holds it at,
+    // from `gardes`, when that differs) and its proposed value, and what each
+    // answer does for the act under way (m_but). Enter keeps what was typed;
+    // Escape stays, the answer that changes least.
+    Reponse questionSaisies(const std::vector<Cle>& boites, const std::map<Cle, QString>& proposes,
+                            const std::map<Cle, QString>& gardes, const QStringList& autres);
+    // Asks the window's return question (`question`, its buttons
+    // `continuer` and `annuler`), naming the typed values that "Continue"
+    // gives up and "Keep" keeps as the pages are proposed again around them.
+    // Enter and Escape stay on the page with what was typed.
+    enum class Retour { abandonner, garder, rester };
+    Retour questionRetour(const std::vector<Cle>& abandonnees, const QString& question, const QString& continuer,
+                          const QString& annuler);
+    // Gives up typed values: each box back to what it showed before it was
+    // typed, through its rule.
+    void abandonneSaisiesDe(const std::vector<Cle>& boites);
     // After a failed proposal: the window is "Modify" on the values typed
     // (CalculReglages::proposeeEchouee).
     bool apresEchec() const;
@@ -145,9 +186,11 @@ protected:
     // one line each.
     virtual QStringList autresChangements(const Vue& avant, const Vue& apres,
                                           const std::vector<Cle>& exclues) const = 0;
-    // Asks whether the proposal may replace the typed values of `boites`.
-    virtual Reponse questionSaisies(const std::vector<Cle>& boites, const std::map<Cle, QString>& proposes,
-                                    const std::map<Cle, QString>& gardes, const QStringList& autres) = 0;
+    // Asks `texte` with the buttons given; the answer's index (-1: Escape).
+    virtual int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut) = 0;
+    // A box as messages name it; a choice made, as a question's line names it.
+    virtual QString nomDe(Cle o) const = 0;
+    virtual QString ligneChoixDe(Cle o, bool coche) const = 0;
     // A typed value back into its box (a choice through its handler),
     // through the box's rule.
     virtual void remetSaisie(Cle o) = 0;

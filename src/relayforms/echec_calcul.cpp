@@ -184,9 +184,8 @@ QString SuiviEchec::texteSansValeur() const {
     QStringList lignes;
     for (QObject* o : dansLOrdre(m_ordre)) {
         QString nom;
-        if (auto* box = qobject_cast<QLineEdit*>(o)) {
-            nom = nomSaisie(box);
-            if (nom.isEmpty()) nom = box->objectName();
+        if (qobject_cast<QLineEdit*>(o)) {
+            nom = nomDeBoite(o);
         } else if (const auto* g = options(o)) {
             nom = nomGroupe(*g);
         }

@@ -2,76 +2,34 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/fenetre_reglage_interne.h"
 
-#include <algorithm>
 #include "core/erreurs.h"
 #include "core/diagnostics.h"
-#include "core/format.h"
 #include "core/messages.h"
-#include "core/outils.h"
-#include "core/saisie.h"
 #include "core/variables.h"
-#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "plot/trace.h"
-#include "printing/colonnes.h"
+#include "relaycalc/onglets_reglage.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <algorithm>
-#include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QGroupBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyle>
-#include <QTimer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <cmath>
 #include <exception>
 #include <optional>
-
-namespace {
-// A tab title without an underlined letter takes the first letter of the
-// window's table that brings that tab to the front, where the title holds
-// it and no other title underlines it: Alt and that letter then open it.
-std::vector<QString> titresSouligner(const DescriptionFenetre& d) {
-    std::vector<QString> titres = d.titres;
-    auto lettrePrise = [&](QChar l) {
-        const QKeySequence voulue = QKeySequence::mnemonic(QStringLiteral("&") + l);
-        return std::any_of(titres.begin(), titres.end(),
-                           [&](const QString& t) { return QKeySequence::mnemonic(t) == voulue; });
-    };
-    for (size_t i = 0; i < titres.size(); ++i) {
-        QString& t = titres[i];
-        if (t.contains(QLatin1Char('&'))) continue;
-        for (const auto& [lettre, index] : d.lettres) {
-            if (index != int(i)) continue;
-            const QChar l = QLatin1Char(lettre);
-            const int pos = t.indexOf(l, 0, Qt::CaseInsensitive);
-            if (pos < 0 || lettrePrise(l)) continue;
-            t.insert(pos, QLatin1Char('&'));
-            break;
-        }
-    }
-    return titres;
-}
-}  // namespace
 
 using namespace fenetre_reglage;
 
@@ -116,7 +74,7 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description)
           const auto b = m_boites.find(const_cast<QObject*>(o));
           return b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
       }) {
-    m_desc.titres = titresSouligner(m_desc);
+    m_desc.titres = onglets_reglage::titresSouligner(m_desc.titres, m_desc.lettres);
     auto* v = new QVBoxLayout(this);
     auto* tetes = new QHBoxLayout;
     tetes->setSpacing(2);
@@ -185,26 +143,14 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description)
     bas->addWidget(Command1);
     v->addLayout(bas);
     // A title's underlined letter with Alt brings its tab to the front as a
-    // click on its header does; tabs sharing a letter take it in turn. A
-    // letter OK's caption also underlines goes to the tab: OK then shows no
-    // letter, rather than closing the window on a key meant for a tab.
-    const QKeySequence touchesOK = QKeySequence::mnemonic(m_desc.texteOK);
-    std::vector<std::pair<QKeySequence, std::vector<int16_t>>> lettres;
-    for (int i = 0; i < nombreOnglets(); ++i) {
-        const QKeySequence touches = QKeySequence::mnemonic(m_desc.titres[size_t(i)]);
-        if (touches.isEmpty()) continue;
-        if (touches == touchesOK) Command1->setText(QString(m_desc.texteOK).remove(QLatin1Char('&')));
-        auto l = std::find_if(lettres.begin(), lettres.end(), [&](const auto& e) { return e.first == touches; });
-        if (l == lettres.end()) l = lettres.insert(lettres.end(), {touches, {}});
-        l->second.push_back(int16_t(i));
+    // click on its header does; tabs sharing a letter take it in turn.
+    bool okSansLettre = false;
+    for (const auto& r : onglets_reglage::raccourcis(m_desc.titres, m_desc.texteOK, okSansLettre)) {
+        auto* raccourci = new QShortcut(r.touches, this);
+        connect(raccourci, &QShortcut::activated, this,
+                [this, onglets = r.onglets] { raccourciOnglet(onglets_reglage::suivant(onglets, ongletCourant)); });
     }
-    for (const auto& [touches, onglets] : lettres) {
-        auto* raccourci = new QShortcut(touches, this);
-        connect(raccourci, &QShortcut::activated, this, [this, onglets = onglets] {
-            const auto suivant = std::find_if(onglets.begin(), onglets.end(), [this](int16_t n) { return n > ongletCourant; });
-            raccourciOnglet(suivant == onglets.end() ? onglets.front() : *suivant);
-        });
-    }
+    if (okSansLettre) Command1->setText(QString(m_desc.texteOK).remove(QLatin1Char('&')));
     connect(Command1, &QPushButton::clicked, this, [this] {
         ++m_clics;
         ok();
@@ -218,15 +164,9 @@ FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
 namespace {
 // A count, not a guard: the settings confirmed by a window this run.
 int s_nombreConfirmations = 0;
-// The opening of a window for the user under way (montreFenetreReglage),
-// held by the Ouverture alive.
-const FenetreReglage::Ouverture* s_ouvertureEnCours = nullptr;
 }  // namespace
 
 int FenetreReglage::confirmations() { return s_nombreConfirmations; }
-
-FenetreReglage::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage, bool aucun)
-    : enVigueur(std::move(reglage)), sansReglage(aucun), m_enCours(s_ouvertureEnCours, this) {}
 
 
 void FenetreReglage::arreteLiaisonNonEtudiee() {
@@ -291,8 +231,8 @@ void FenetreReglage::activation() {
     m_saisies.efface();
     m_ouverture.reset();
     m_vueEnVigueur.reset();
-    m_enVigueur = s_ouvertureEnCours ? s_ouvertureEnCours->enVigueur : nullptr;
-    m_sansReglage = s_ouvertureEnCours && s_ouvertureEnCours->sansReglage;
+    m_enVigueur = Ouverture::enCours() ? Ouverture::enCours()->enVigueur : nullptr;
+    m_sansReglage = Ouverture::enCours() && Ouverture::enCours()->sansReglage;
     m_activite.enModifier = !core.modeReglerTout || proposeEnModifier();
     // Shown for the user: a failure no longer closes the window, so that
     // what caused it (a shape, an angle, a type, a value) can be changed.
@@ -402,7 +342,8 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             aDroite = m_saisies.apresPage(n, [this](QObject* o) { return ongletDe(o); });
         const bool reproposer = !aDroite.empty();
         if (reproposer) {
-            const Retour r = questionRetour(aDroite);
+            const Retour r = questionRetour(aDroite, m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2,
+                                            m_desc.boutonContinuer, m_desc.boutonAnnuler);
             if (dechargee() || r == Retour::rester) return;
             // What the question names as given up is: each box goes back to
             // what it showed before it was typed, and the proposal from tab
@@ -440,7 +381,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
                     core.texteMessage = m_desc.avertissementLiaison;
                     afficheMessage();
                     if (dechargee()) return;
-                    if (!m_activite.ouverte && s_ouvertureEnCours) m_activite.avertissement = Avertissement::ditAuChargement;
+                    if (!m_activite.ouverte && Ouverture::enCours()) m_activite.avertissement = Avertissement::ditAuChargement;
                 }
             }
         }

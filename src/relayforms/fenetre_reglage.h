@@ -76,8 +76,6 @@ public:
     // How many times a settings window's OK (or "Keep") has confirmed its
     // setting in this run.
     static int confirmations();
-    // A settings window being opened for the user (relayforms/ouverture_reglage.h).
-    class Ouverture;
     int nombreOnglets() const { return int(m_desc.titres.size()); }
 
 protected:
@@ -186,14 +184,6 @@ protected:
     QHBoxLayout* piedModele(const QString& nom);
 
     void ferme(Fermeture f);
-    // Asks the window's return question, naming the typed values that
-    // "Continue" gives up and "Keep" keeps as the pages are proposed again
-    // around them. Enter and Escape stay on the page with what was typed.
-    enum class Retour { abandonner, garder, rester };
-    Retour questionRetour(const std::vector<QObject*>& abandonnees);
-    // Gives up typed values: each box back to what it showed before it was
-    // typed, through its rule.
-    void abandonneSaisiesDe(const std::vector<QObject*>& boites);
     void montrePage(int n);
     void cachePage(int n);
 
@@ -307,15 +297,9 @@ private:
     // Boxes in the order the window lays them out (as created).
     void rangeCommeLaFenetre(std::vector<QObject*>& boites) override;
 
-    // Asks whether the proposal may replace the typed values of `boites`,
-    // naming each with its typed value (and the value its rule holds it at,
-    // from `gardes`, when that differs) and its proposed value, and what each
-    // answer does for the act under way (m_but). Enter keeps what was typed;
-    // Escape stays, the answer that changes least.
-    Reponse questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes,
-                            const std::map<QObject*, QString>& gardes, const QStringList& autres) override;
-    // Asks `texte` with the buttons given; the answer's index (-1: Escape).
-    int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut);
+    int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut) override;
+    QString nomDe(QObject* o) const override;
+    QString ligneChoixDe(QObject* o, bool coche) const override;
     // What the proposal-mode flow reads and writes of the window.
     bool fermee() const override { return dechargee(); }
     bool enModifier() const override { return m_activite.enModifier; }

@@ -8,15 +8,12 @@
 #include "network/donnees_reseau.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
-#include "relayforms/ouverture_reglage.h"
 
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
-#include <QLabel>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace fenetre_reglage {

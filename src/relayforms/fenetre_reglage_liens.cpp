@@ -8,7 +8,6 @@
 #include "core/portee.h"
 #include "relaycalc/outils_reglage.h"
 #include "core/saisie.h"
-#include "network/ligne_modifiee.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/questions_reglage.h"
 
@@ -128,24 +127,12 @@ void FenetreReglage::majNotes() {
 
 QString FenetreReglage::noteReglageEnVigueur() {
     if (!m_activite.ouverte || core.modeSuperposition) return QString();
-    QString ligne = assiseReglageConfirme(m_desc.modele).phrase();
-    QStringList note;
-    if (m_vueEnVigueur) {
-        // Opened on the proposal over the setting in force: what its OK
-        // would replace of that setting, as the window showed it.
-        const QStringList remplaces = autresChangements(*m_vueEnVigueur, instantane(), {});
-        if (!remplaces.isEmpty()) {
-            if (!ligne.isEmpty()) ligne += QLatin1Char(' ');
-            note << ligne + QStringLiteral("OK replaces these values of the confirmed setting with those shown:")
-                 << remplaces;
-        } else if (!ligne.isEmpty()) {
-            note << ligne + QStringLiteral(" OK confirms the values shown, those of the confirmed setting, on the "
-                                          "line as it now stands.");
-        }
-    } else if (!ligne.isEmpty() && reglagesConfirmesPour(m_desc.modele)) {
-        note << ligne + QStringLiteral(" OK confirms it on the line as it now stands.");
-    }
-    return note.join(QLatin1Char('\n'));
+    // Opened on the proposal over the setting in force: what its OK would
+    // replace of that setting, as the window showed it.
+    std::optional<QStringList> remplaces;
+    if (m_vueEnVigueur) remplaces = autresChangements(*m_vueEnVigueur, instantane(), {});
+    return questions_reglage::texteEnVigueur(assiseReglageConfirme(m_desc.modele).phrase(), remplaces,
+                                             reglagesConfirmesPour(m_desc.modele));
 }
 
 void FenetreReglage::ajusteEcarts() {
@@ -235,11 +222,7 @@ bool FenetreReglage::lienRompuPour(int onglet) const {
 
 QString FenetreReglage::texteLien(const Lien& l) const {
     QStringList noms;
-    for (QLineEdit* b : l.boites) {
-        QString nom = nomSaisie(b);
-        if (nom.isEmpty()) nom = b->objectName();
-        noms << nom + QStringLiteral(" = ") + b->text();
-    }
+    for (QLineEdit* b : l.boites) noms << nomDeBoite(b) + QStringLiteral(" = ") + b->text();
     return questions_reglage::texteLien(noms, l.regleChiffree ? l.regleChiffree() : l.regle, l.remede);
 }
 

@@ -15,51 +15,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <memory>
 #include <set>
 
 using namespace fenetre_reglage;
-
-namespace {
-QString nomBoite(QObject* o) {
-    auto* box = static_cast<QLineEdit*>(o);
-    const QString nom = nomSaisie(box);
-    return nom.isEmpty() ? box->objectName() : nom;
-}
-}  // namespace
-
-FenetreReglage::Retour FenetreReglage::questionRetour(const std::vector<QObject*>& abandonnees) {
-    std::vector<QObject*> boites = abandonnees;
-    rangeCommeLaFenetre(boites);
-    QStringList lignes;
-    for (QObject* o : boites)
-        if (const auto choix = m_saisies.choix(o))
-            lignes << QStringLiteral("- ") + ligneChoix(static_cast<QAbstractButton*>(o), *choix);
-        else
-            lignes << questions_reglage::ligneTapee(nomBoite(o), m_saisies.texte(o));
-    const QString t = questions_reglage::texteRetour(m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2,
-                                                     m_desc.boutonContinuer, m_desc.boutonAnnuler, lignes);
-    // Enter, as Escape, stays with what was typed.
-    switch (pose(t, {m_desc.boutonContinuer, m_desc.boutonAnnuler, QStringLiteral("&Keep")}, 1)) {
-    case 0: return Retour::abandonner;
-    case 2: return Retour::garder;
-    default: return Retour::rester;
-    }
-}
-
-void FenetreReglage::abandonneSaisiesDe(const std::vector<QObject*>& boites) {
-    const HorsProposition hors;
-    for (QObject* o : boites) {
-        const std::optional<QString> avant = m_saisies.abandonne(o);
-        if (!avant) continue;
-        // One the settings around it no longer take: the proposal that
-        // follows sets it.
-        remetTexte(o, *avant);
-        if (dechargee()) return;
-    }
-}
 
 QStringList FenetreReglage::autresChangements(const Instantane& avant, const Instantane& apres,
                                               const std::vector<QObject*>& exclues) const {
@@ -105,29 +65,10 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
             if (c.w == o) de = c.texte;
         for (const Instantane::Controle& c : apres.controles)
             if (c.w == o) a = c.texte;
-        t << QStringLiteral("- ") + nomBoite(o) + QStringLiteral(": ") + questions_reglage::nombreLisible(de) +
+        t << QStringLiteral("- ") + nomDeBoite(o) + QStringLiteral(": ") + questions_reglage::nombreLisible(de) +
                  QStringLiteral(" → ") + questions_reglage::nombreLisible(a);
     }
     return t + options;
-}
-
-FenetreReglage::Reponse FenetreReglage::questionSaisies(const std::vector<QObject*>& boites,
-                                                         const std::map<QObject*, QString>& proposes,
-                                                         const std::map<QObject*, QString>& gardes,
-                                                         const QStringList& autres) {
-    std::vector<questions_reglage::ValeurRemplacee> valeurs;
-    const auto trouve = [](const std::map<QObject*, QString>& m, QObject* o) {
-        const auto i = m.find(o);
-        return i == m.end() ? std::nullopt : std::optional<QString>(i->second);
-    };
-    for (QObject* o : boites) valeurs.push_back({nomBoite(o), m_saisies.texte(o), trouve(gardes, o), trouve(proposes, o)});
-    const QString t = questions_reglage::texteSaisies(valeurs, autres, m_but);
-    // Enter keeps what was typed; Escape stays.
-    switch (pose(t, {QStringLiteral("&Replace"), QStringLiteral("&Keep"), QStringLiteral("&Stay")}, 1)) {
-    case 0: return Reponse::continuer;
-    case 1: return Reponse::annuler;
-    default: return Reponse::rester;
-    }
 }
 
 int FenetreReglage::pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut) {
@@ -187,6 +128,12 @@ QStringList FenetreReglage::autresChangements(const Vue& avant, const Vue& apres
                                               const std::vector<QObject*>& exclues) const {
     return autresChangements(*static_cast<const Instantane*>(avant.get()), *static_cast<const Instantane*>(apres.get()),
                              exclues);
+}
+
+QString FenetreReglage::nomDe(QObject* o) const { return nomDeBoite(o); }
+
+QString FenetreReglage::ligneChoixDe(QObject* o, bool coche) const {
+    return QStringLiteral("- ") + ligneChoix(static_cast<QAbstractButton*>(o), coche);
 }
 
 QString FenetreReglage::texteBoite(QObject* o) const { return static_cast<QLineEdit*>(o)->text(); }

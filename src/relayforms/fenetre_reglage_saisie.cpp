@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 
 using namespace fenetre_reglage;
 

@@ -112,14 +112,12 @@ QStringList FenetreReglage::textesSaisis() const {
         if (m_boites.count(w)) {
             const auto* box = static_cast<const QLineEdit*>(w);
             if (box->text() == c.texte) continue;
-            QString nom = nomSaisie(const_cast<QLineEdit*>(box));
-            if (nom.isEmpty()) nom = box->objectName();
             const auto a = avant.find(w);
             // An empty timer box says what its grey hint says: "not set".
             const auto vu = [box](const QString& t) {
                 return t.isEmpty() && !box->placeholderText().isEmpty() ? box->placeholderText() : t;
             };
-            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + vu(box->text()) +
+            textes << QStringLiteral("- ") + nomDeBoite(w) + QStringLiteral(": ") + vu(box->text()) +
                           (a == avant.end() ? QString() : QStringLiteral(" (was ") + vu(a->second) + QLatin1Char(')'));
         } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
             // An option let go is told by the one chosen.
