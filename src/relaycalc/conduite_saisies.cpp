@@ -1,5 +1,7 @@
 #include "relaycalc/conduite_saisies.h"
 
+#include "core/erreurs.h"
+#include "core/messages.h"
 #include "core/saisie.h"
 #include "relaycalc/reglages.h"
 
@@ -34,6 +36,23 @@ ConduiteSaisies::SurProposition::SurProposition(bool jamaisFait) : m_mode(core.m
     if (HorsProposition::actif() || (!jamaisFait && !reglages.calcul.propositionEchouee())) return;
     core.modeReglerTout = true;
     entreeSurReglageNonFait() = true;
+}
+
+namespace {
+// The error a proposal stopped on a plant-to-substation link records.
+constexpr int16_t erreurLiaison = 20;
+}  // namespace
+
+void ConduiteSaisies::arreteLiaisonNonEtudiee() {
+    liaisonNonEtudiee = true;
+    leveErreur(erreurLiaison);
+}
+
+bool ConduiteSaisies::erreurNonEtudiee() const { return liaisonNonEtudiee && core.numeroErreur == erreurLiaison; }
+
+void ConduiteSaisies::finLiaisonNonEtudiee() {
+    if (erreurNonEtudiee()) core.numeroErreur = 0;
+    liaisonNonEtudiee = false;
 }
 
 bool ConduiteSaisies::apresEchec() const { return reglages.calcul.proposeeEchouee(); }
@@ -92,7 +111,7 @@ ConduiteSaisies::Reponse ConduiteSaisies::questionSaisies(const std::vector<Cle>
     for (Cle o : boites) valeurs.push_back({nomDe(o), m_saisies.texte(o), trouve(gardes, o), trouve(proposes, o)});
     const QString t = questions_reglage::texteSaisies(valeurs, autres, m_but);
     // Enter keeps what was typed; Escape stays.
-    switch (pose(t, {QStringLiteral("&Replace"), QStringLiteral("&Keep"), QStringLiteral("&Stay")}, 1)) {
+    switch (pose(nomProduit + QStringLiteral(" : Attention"), t, {QStringLiteral("&Replace"), QStringLiteral("&Keep"), QStringLiteral("&Stay")}, 1)) {
     case 0: return Reponse::continuer;
     case 1: return Reponse::annuler;
     default: return Reponse::rester;
@@ -111,7 +130,7 @@ ConduiteSaisies::Retour ConduiteSaisies::questionRetour(const std::vector<Cle>& 
             lignes << questions_reglage::ligneTapee(nomDe(o), m_saisies.texte(o));
     const QString t = questions_reglage::texteRetour(question, continuer, annuler, lignes);
     // Enter, as Escape, stays with what was typed.
-    switch (pose(t, {continuer, annuler, QStringLiteral("&Keep")}, 1)) {
+    switch (pose(nomProduit + QStringLiteral(" : Attention"), t, {continuer, annuler, QStringLiteral("&Keep")}, 1)) {
     case 0: return Retour::abandonner;
     case 2: return Retour::garder;
     default: return Retour::rester;

@@ -132,6 +132,16 @@ protected:
     // Gives up typed values: each box back to what it showed before it was
     // typed, through its rule.
     void abandonneSaisiesDe(const std::vector<Cle>& boites);
+    // The error pending is the stop of a proposal on a plant-to-substation
+    // link, a case the model does not study, not a failed calculation: the
+    // tab switch that follows validates its page and then clears it.
+    bool liaisonNonEtudiee = false;
+    // Ends a proposal step on a plant-to-substation link: records error 20
+    // and marks it as the not-studied stop (liaisonNonEtudiee).
+    [[noreturn]] void arreteLiaisonNonEtudiee();
+    bool erreurNonEtudiee() const;
+    // The not-studied stop done with: its error cleared, the mark gone.
+    void finLiaisonNonEtudiee();
     // After a failed proposal: the window is "Modify" on the values typed
     // (CalculReglages::proposeeEchouee).
     bool apresEchec() const;
@@ -186,8 +196,10 @@ protected:
     // one line each.
     virtual QStringList autresChangements(const Vue& avant, const Vue& apres,
                                           const std::vector<Cle>& exclues) const = 0;
-    // Asks `texte` with the buttons given; the answer's index (-1: Escape).
-    virtual int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut) = 0;
+    // Asks `texte` under `titre` with the buttons given; the answer's index
+    // (-1: Escape).
+    virtual int pose(const QString& titre, const QString& texte, const std::array<QString, 3>& boutons,
+                     int defaut) = 0;
     // A box as messages name it; a choice made, as a question's line names it.
     virtual QString nomDe(Cle o) const = 0;
     virtual QString ligneChoixDe(Cle o, bool coche) const = 0;

@@ -70,10 +70,7 @@ fenetre_reglage::NotesDifferees::~NotesDifferees() {
 
 FenetreReglage::FenetreReglage(DescriptionFenetre description)
     : m_desc(std::move(description)),
-      m_echec(*this, Options, m_desc.titres, [this](const QObject* o) {
-          const auto b = m_boites.find(const_cast<QObject*>(o));
-          return b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
-      }) {
+      m_echec(*this, Options, m_desc.titres, [this](const QObject* o) { return ordreDe(o); }) {
     m_desc.titres = onglets_reglage::titresSouligner(m_desc.titres, m_desc.lettres);
     auto* v = new QVBoxLayout(this);
     auto* tetes = new QHBoxLayout;
@@ -168,16 +165,6 @@ int s_nombreConfirmations = 0;
 
 int FenetreReglage::confirmations() { return s_nombreConfirmations; }
 
-
-void FenetreReglage::arreteLiaisonNonEtudiee() {
-    liaisonNonEtudiee = true;
-    leveErreur(erreurCalcul);
-}
-
-bool FenetreReglage::erreurNonEtudiee() const {
-    return liaisonNonEtudiee && core.numeroErreur == erreurCalcul;
-}
-
 void FenetreReglage::raccourciOnglet(int16_t n) {
     if (dechargee() || !Onglet[size_t(n)]->isVisible() || !Onglet[size_t(n)]->isEnabled()) return;
     // One act: the box being edited is left for the header, then the tab
@@ -222,7 +209,6 @@ void FenetreReglage::chargement() {
         apresChargement();
     });
 }
-
 
 void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's
@@ -357,16 +343,14 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             // is then done with; a pending error is cleared only by the
             // computation itself, except a plant link's stop, which the
             // switch is done with once the page is validated.
-            if (erreurNonEtudiee()) core.numeroErreur = 0;
-            liaisonNonEtudiee = false;
+            finLiaisonNonEtudiee();
             if (m_desc.sauteValidationSiSignalee && core.numeroErreur == -1)
                 core.numeroErreur = 0;
             else
                 valideOngletGarde(ongletCourant);
             // Stayed on the proposal question: the page in front stays.
             if (dechargee() || m_actes.reponse == Reponse::rester) return;
-            if (erreurNonEtudiee()) core.numeroErreur = 0;
-            liaisonNonEtudiee = false;
+            finLiaisonNonEtudiee();
         }
         if (!m_desc.avertissementLiaison.isEmpty()) {
             core.titreMessage = nomProduit + QStringLiteral(" : Attention");
@@ -397,6 +381,20 @@ int FenetreReglage::ongletDe(const QObject* o) const {
     for (int i = 0; w && i < nombreOnglets(); ++i)
         if (Options[size_t(i)]->isAncestorOf(w)) return i;
     return -1;
+}
+
+int FenetreReglage::ordreDe(const QObject* o) const {
+    const auto b = m_boites.find(const_cast<QObject*>(o));
+    return b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
+}
+
+void FenetreReglage::montreOngletDe(const QObject* o) {
+    if (const int i = ongletDe(o); i >= 0 && i != ongletCourant) {
+        montrePage(i);
+        cachePage(ongletCourant);
+        ongletCourant = int16_t(i);
+    }
+    majNotes();
 }
 
 void FenetreReglage::valideOnglet(int16_t i) {
@@ -578,8 +576,7 @@ void FenetreReglage::ok() {
         // What the window holds now is this relay's setting, confirmed,
         // unless it could not be computed (a plant link's stop leaves the
         // settings held, as at the opening).
-        if (erreurNonEtudiee()) core.numeroErreur = 0;
-        liaisonNonEtudiee = false;
+        finLiaisonNonEtudiee();
         confirmeReglagesPour(m_desc.modele, core.numeroErreur <= 0);
         ++s_nombreConfirmations;
         if (dechargee()) return;

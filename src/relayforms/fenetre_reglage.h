@@ -49,10 +49,6 @@ public:
 
     // Window members
     int16_t ongletCourant = 0;
-    // The error pending is the stop of a proposal on a plant-to-substation
-    // link, a case the model does not study, not a failed calculation: the
-    // tab switch that follows validates its page and then clears it.
-    bool liaisonNonEtudiee = false;
 
     // Controls of the frame
     std::vector<QFrame*> Onglet;
@@ -153,10 +149,6 @@ protected:
     // (CalculReglages::echoue).
     bool reglageEnEchec() const;
 
-    // Ends a proposal step on a plant-to-substation link: records error 20
-    // and marks it as the not-studied stop (liaisonNonEtudiee).
-    [[noreturn]] void arreteLiaisonNonEtudiee();
-
     // What an entry box accepts when its window declares no range for it
     // (declareSaisies): no line needs a value beyond it. A refusal never
     // names it as the box's range.
@@ -203,6 +195,11 @@ protected:
 private:
     // The tab whose page holds a control (-1: none).
     int ongletDe(const QObject* o) const;
+    // A box's place among the window's boxes, as created (past the last:
+    // not a box).
+    int ordreDe(const QObject* o) const;
+    // The page of a control brought to the front.
+    void montreOngletDe(const QObject* o);
     // The notes of the ties and the gaps, as the settings stand.
     void majNotes() override;
     // Said under the gaps while the window is shown over the relay's
@@ -271,7 +268,6 @@ private:
     // True (once) when an entry was refused as the focus left it for OK or a
     // tab header.
     bool clicAnnule();
-    bool erreurNonEtudiee() const;
     // Tells the failure pending (a positive numeroErreur) while the window
     // is shown for the user, whatever its opener would tell, and leaves -1:
     // told once, the setting not computed.
@@ -297,7 +293,7 @@ private:
     // Boxes in the order the window lays them out (as created).
     void rangeCommeLaFenetre(std::vector<QObject*>& boites) override;
 
-    int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut) override;
+    int pose(const QString& titre, const QString& texte, const std::array<QString, 3>& boutons, int defaut) override;
     QString nomDe(QObject* o) const override;
     QString ligneChoixDe(QObject* o, bool coche) const override;
     // What the proposal-mode flow reads and writes of the window.

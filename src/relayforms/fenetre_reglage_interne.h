@@ -22,9 +22,6 @@ inline bool raisonUtilisateur(Qt::FocusReason r) {
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
 
-// The error a proposal stopped on a plant-to-substation link records.
-constexpr int16_t erreurCalcul = 20;
-
 // Whether a tie holds as the settings stand (a rule that cannot be computed
 // does not).
 inline bool tenu(const std::function<bool()>& t) {

@@ -227,12 +227,7 @@ QString FenetreReglage::texteLien(const Lien& l) const {
 }
 
 void FenetreReglage::refuseSur(QLineEdit* boite, const QString& message) {
-    if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
-        montrePage(i);
-        cachePage(ongletCourant);
-        ongletCourant = int16_t(i);
-    }
-    majNotes();
+    montreOngletDe(boite);
     signaleRefus(boite, message);
 }
 

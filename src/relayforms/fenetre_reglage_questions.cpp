@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <set>
 
@@ -57,7 +56,7 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
         }
     }
     std::sort(boites.begin(), boites.end(),
-              [this](QObject* a, QObject* b) { return m_boites.at(a).ordre < m_boites.at(b).ordre; });
+              [this](QObject* a, QObject* b) { return ordreDe(a) < ordreDe(b); });
     QStringList t;
     for (QObject* o : boites) {
         QString de, a;
@@ -71,8 +70,9 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
     return t + options;
 }
 
-int FenetreReglage::pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut) {
-    core.titreMessage = nomProduit + QStringLiteral(" : Attention");
+int FenetreReglage::pose(const QString& titre, const QString& texte, const std::array<QString, 3>& boutons,
+                         int defaut) {
+    core.titreMessage = titre;
     core.iconeMessage = 3;
     core.texteMessage = texte;
     core.boutonsMessage = boutons;
@@ -87,10 +87,7 @@ int FenetreReglage::pose(const QString& texte, const std::array<QString, 3>& bou
 
 void FenetreReglage::rangeCommeLaFenetre(std::vector<QObject*>& boites) {
     // Page by page, a choice after the boxes of its page.
-    const auto rang = [this](QObject* o) {
-        const auto b = m_boites.find(o);
-        return std::pair(ongletDe(o), b == m_boites.end() ? std::numeric_limits<int>::max() : b->second.ordre);
-    };
+    const auto rang = [this](QObject* o) { return std::pair(ongletDe(o), ordreDe(o)); };
     std::stable_sort(boites.begin(), boites.end(), [&](QObject* a, QObject* b) { return rang(a) < rang(b); });
 }
 

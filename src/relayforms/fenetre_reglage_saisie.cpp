@@ -63,8 +63,6 @@ bool FenetreReglage::texteChange(const QObject* b) const {
     return it == m_boites.end() || !box || box->text() != it->second.texteEntree;
 }
 
-
-
 bool FenetreReglage::clicAnnule() {
     const bool annule = m_activite.clicAnnule;
     m_activite.clicAnnule = false;

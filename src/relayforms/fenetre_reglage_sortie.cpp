@@ -156,25 +156,15 @@ void FenetreReglage::demandeSortie() {
                                 : rompu != m_liens.end() ? texteLien(*rompu) + QLatin1Char(' ')
                                                          : QString();
     const QString t = questions_reglage::texteSortie(tapes, empechement, garder, sansReglage());
-    core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
-    core.iconeMessage = 3;
-    core.texteMessage = t;
     // Enter keeps what was typed: "Keep", or "Stay" where it cannot be kept.
-    if (garder) {
-        core.boutonsMessage = {QStringLiteral("&Keep"), QStringLiteral("&Drop"), QStringLiteral("&Stay")};
-        core.defautMessage = 0;
-    } else {
-        core.boutonsMessage = {QStringLiteral("&Drop"), QStringLiteral("&Stay"), QString()};
-        core.defautMessage = 1;
-    }
-    core.initialisationSuspendue = true;
-    poseQuestion();
-    laisseEvenements();
-    core.initialisationSuspendue = false;
+    const std::array<QString, 3> boutons =
+        garder ? std::array<QString, 3>{QStringLiteral("&Keep"), QStringLiteral("&Drop"), QStringLiteral("&Stay")}
+               : std::array<QString, 3>{QStringLiteral("&Drop"), QStringLiteral("&Stay"), QString()};
+    const int choisi = pose(nomProduit + QStringLiteral(" : confirmer"), t, boutons, garder ? 0 : 1);
     if (dechargee()) return;
     // Escape on the question answers no button: the user stays.
-    if (core.reponseMessage < 0) return;
-    const int reponse = core.reponseMessage + (garder ? 0 : 1);
+    if (choisi < 0) return;
+    const int reponse = choisi + (garder ? 0 : 1);
     switch (Quitte(std::min(reponse, 2))) {
     case Quitte::garder: Command1->click(); break;
     case Quitte::abandonner: abandonneSaisies(); break;
