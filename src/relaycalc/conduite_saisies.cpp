@@ -55,11 +55,73 @@ void ConduiteSaisies::finLiaisonNonEtudiee() {
     liaisonNonEtudiee = false;
 }
 
+bool ConduiteSaisies::rompu(const Lien& l) const {
+    // A box a failure left without a value ties nothing yet.
+    for (const QObject* b : l.boites)
+        if (manque(b)) return false;
+    try {
+        return !l.tenu();
+    } catch (...) {
+        return true;
+    }
+}
+
+bool ConduiteSaisies::lienRompu(const QObject* boite) const {
+    return std::any_of(m_liens.begin(), m_liens.end(), [this, boite](const Lien& l) {
+        return std::find(l.boites.begin(), l.boites.end(), boite) != l.boites.end() && rompu(l);
+    });
+}
+
+bool ConduiteSaisies::lienRompu() const {
+    return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
+}
+
+bool ConduiteSaisies::lienUtilise(const Lien& l, int onglet) {
+    return onglet < 0 || l.onglets.empty() || std::find(l.onglets.begin(), l.onglets.end(), onglet) != l.onglets.end();
+}
+
+bool ConduiteSaisies::lienRompuPour(int onglet) const {
+    return std::any_of(m_liens.begin(), m_liens.end(),
+                       [this, onglet](const Lien& l) { return lienUtilise(l, onglet) && rompu(l); });
+}
+
+std::vector<ConduiteSaisies::Cle> ConduiteSaisies::lieesAuxTapees() const {
+    std::vector<Cle> liees;
+    for (const Lien& l : m_liens)
+        if (std::any_of(l.boites.begin(), l.boites.end(), [this](Cle b) { return m_saisies.tapee(b); }))
+            liees.insert(liees.end(), l.boites.begin(), l.boites.end());
+    return liees;
+}
+
 bool ConduiteSaisies::apresEchec() const { return reglages.calcul.proposeeEchouee(); }
 
 bool ConduiteSaisies::estTemporisation(const QObject* o) const {
     return std::any_of(m_temporisations.begin(), m_temporisations.end(),
                        [o](const Temporisation& t) { return t.boite == o; });
+}
+
+std::function<void()> ConduiteSaisies::regleTemporisee(Cle boite, const QString& cle, std::function<void()> regle) {
+    return [this, regle = std::move(regle), boite, cle] {
+        if (!temporisationReglee(cle) && (texteBoite(boite).trimmed().isEmpty() || !texteChange(boite))) return;
+        // Set before its rule runs, which may ask a question that redraws
+        // the window (a refusal puts the settings back as they were).
+        regleTemporisation(cle);
+        if (regle) regle();
+    };
+}
+
+void ConduiteSaisies::videTemporisationsNonReglees() {
+    for (const Temporisation& t : m_temporisations) {
+        // Nor a box holding what the user typed: its rule may be running
+        // again over the window put back as it was.
+        if (temporisationReglee(t.cle) || m_saisies.tapee(t.boite)) continue;
+        // The box the focus is in keeps what is being typed there; left
+        // empty, its labels show nothing either.
+        if (aLeFocus(t.boite) && !texteBoite(t.boite).trimmed().isEmpty()) continue;
+        if (!texteBoite(t.boite).isEmpty()) videBoite(t.boite);
+        for (QLabel* l : t.derives)
+            if (l) videLibelle(l);
+    }
 }
 
 bool ConduiteSaisies::remetTemporisation(const QObject* o) {

@@ -142,6 +142,44 @@ protected:
     bool erreurNonEtudiee() const;
     // The not-studied stop done with: its error cleared, the mark gone.
     void finLiaisonNonEtudiee();
+    // A tie between boxes: each box refuses only its own range, so tied
+    // boxes can be typed in any order; the tie is checked at OK, or on
+    // leaving a tab whose calculation uses them. Broken, it keeps the window,
+    // names the boxes and values, the rule and what to change, selects the
+    // first box, shows its note beside them, and the model's rules compute
+    // nothing from it (what derives from it shows "####").
+    struct Lien {
+        // The tied boxes, named by nommeSaisie; the first is selected.
+        std::vector<Cle> boites;
+        // Whether the settings as they stand keep the tie.
+        std::function<bool()> tenu;
+        // What the values must satisfy: "X1 ≤ X2 ≤ 5 × X1".
+        QString regle;
+        // What to change: "raise X2 or lower X1".
+        QString remede;
+        // The tabs whose calculation uses these values (none: every tab).
+        std::vector<int> onglets;
+        // Shows the rule while the tie is broken (creeNoteLien).
+        QLabel* note = nullptr;
+        // The rule with the numbers it reads as they stand, where they are
+        // not the boxes' own ("from 6,95 to 55,56 ΩS"); empty: `regle`.
+        std::function<QString()> regleChiffree = {};
+    };
+    std::vector<Lien> m_liens;
+    // Whether a tie of this box (of the window, with no box) is broken.
+    bool lienRompu(const QObject* boite) const;
+    bool lienRompu() const;
+    // Whether a tie is broken as the settings stand (not while one of its
+    // boxes has no value; a rule that cannot be computed does not hold).
+    bool rompu(const Lien& l) const;
+    // Whether the calculation of tab `onglet` uses a tie (every tab's does
+    // for -1, and a tie that names no tab is used by all).
+    static bool lienUtilise(const Lien& l, int onglet);
+    // Whether a tie the calculation of tab `onglet` uses is broken.
+    bool lienRompuPour(int onglet) const;
+    // The boxes tied to a typed one, those included.
+    std::vector<Cle> lieesAuxTapees() const;
+
     // After a failed proposal: the window is "Modify" on the values typed
     // (CalculReglages::proposeeEchouee).
     bool apresEchec() const;
@@ -156,6 +194,13 @@ protected:
     std::vector<Temporisation> m_temporisations;
     // Whether the box is a timer's (declareTemporisation).
     bool estTemporisation(const QObject* o) const;
+    // A timer box's rule: passing through the box, or leaving it empty,
+    // leaves the timer not set, whatever the window wrote there; otherwise
+    // the timer is set, then `regle` runs.
+    std::function<void()> regleTemporisee(Cle boite, const QString& cle, std::function<void()> regle);
+    // The boxes of the timers not set show empty, and their labels nothing
+    // (not the box being typed in, nor one holding what the user typed).
+    void videTemporisationsNonReglees();
     // A timer box the window puts a value back into: emptied, its timer is
     // not set again and there is nothing to read (true); else it is set.
     bool remetTemporisation(const QObject* o);
@@ -188,6 +233,13 @@ protected:
     virtual void ecritBoite(Cle o, const QString& texte) = 0;
     virtual QString texteLu(Cle o) const = 0;
     virtual bool cocheDe(Cle o) const = 0;
+    // Whether the box's text differs from what it showed when the user
+    // entered it; whether the focus is in it.
+    virtual bool texteChange(const QObject* b) const = 0;
+    virtual bool aLeFocus(Cle o) const = 0;
+    // Emptied, no handler running; a label cleared.
+    virtual void videBoite(Cle o) = 0;
+    virtual void videLibelle(QLabel* l) = 0;
     // The control with the focus.
     virtual Cle focusCle() const = 0;
     // Controls in the order the window lays them out.
@@ -211,8 +263,8 @@ protected:
     // Where the box's range no longer takes `texte`: what it takes now
     // (": the box now takes 1 to 5"); empty where it does.
     virtual QString horsPlage(Cle o, const QString& texte) const = 0;
-    // The boxes tied to a typed one, those included.
-    virtual std::vector<Cle> lieesAuxTapees() const = 0;
+    // Whether a failed calculation left the control without a value.
+    virtual bool manque(const QObject* o) const = 0;
     // The notes as the settings stand; `f` with their update made once, at
     // its end.
     virtual void majNotes() = 0;

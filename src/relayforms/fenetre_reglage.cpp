@@ -33,12 +33,13 @@
 
 using namespace fenetre_reglage;
 
-std::vector<FenetreReglage*>& fenetre_reglage::fenetresVivantes() {
+namespace {
+// The settings windows alive, whose gap notes follow the checks.
+std::vector<FenetreReglage*>& fenetresVivantes() {
     static std::vector<FenetreReglage*> f;
     return f;
 }
 
-namespace {
 // How many NotesDifferees live, and whether an update waits for the last.
 int s_notesDifferees = 0;
 bool s_notesEnRetard = false;
@@ -474,34 +475,8 @@ bool FenetreReglage::reglageEnEchec() const { return reglages.calcul.echoue(); }
 void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
     boite->setPlaceholderText(texteNonReglee());
     auto& perte = m_boites.at(boite).perteFocus;
-    perte = [this, regle = std::move(perte), boite, cle] {
-        // Passing through the box, or leaving it empty, leaves the timer not
-        // set, whatever the window wrote there.
-        if (!temporisationReglee(cle) && (boite->text().trimmed().isEmpty() || !texteChange(boite))) return;
-        // Set before its rule runs, which may ask a question that redraws
-        // the window (a refusal puts the settings back as they were).
-        regleTemporisation(cle);
-        if (regle) regle();
-    };
+    perte = regleTemporisee(boite, cle, std::move(perte));
     m_temporisations.push_back({boite, cle, std::move(derives)});
-}
-
-void FenetreReglage::videTemporisationsNonReglees() {
-    for (const Temporisation& t : m_temporisations) {
-        // Nor a box holding what the user typed: its rule may be running
-        // again over the window put back as it was.
-        if (temporisationReglee(t.cle) || m_saisies.tapee(t.boite)) continue;
-        auto* box = static_cast<QLineEdit*>(t.boite);
-        // The box the focus is in keeps what is being typed there; left
-        // empty, its labels show nothing either.
-        if (box->hasFocus() && !box->text().trimmed().isEmpty()) continue;
-        if (!box->text().isEmpty()) {
-            const QSignalBlocker bloque(box);
-            box->setText(QString());
-        }
-        for (QLabel* l : t.derives)
-            if (l) l->clear();
-    }
 }
 
 void FenetreReglage::hideEvent(QHideEvent* e) {

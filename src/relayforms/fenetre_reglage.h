@@ -97,35 +97,11 @@ protected:
     // valideOnglet under gardeSaisies.
     void valideOngletGarde(int16_t i);
 
-    // A tie between boxes: each box refuses only its own range, so tied
-    // boxes can be typed in any order; the tie is checked at OK, or on
-    // leaving a tab whose calculation uses them. Broken, it keeps the window,
-    // names the boxes and values, the rule and what to change, selects the
-    // first box, shows its note beside them, and the model's rules compute
-    // nothing from it (what derives from it shows "####").
-    struct Lien {
-        // The tied boxes, named by nommeSaisie; the first is selected.
-        std::vector<QLineEdit*> boites;
-        // Whether the settings as they stand keep the tie.
-        std::function<bool()> tenu;
-        // What the values must satisfy: "X1 ≤ X2 ≤ 5 × X1".
-        QString regle;
-        // What to change: "raise X2 or lower X1".
-        QString remede;
-        // The tabs whose calculation uses these values (none: every tab).
-        std::vector<int> onglets;
-        // Shows the rule while the tie is broken (creeNoteLien).
-        QLabel* note = nullptr;
-        // The rule with the numbers it reads as they stand, where they are
-        // not the boxes' own ("from 6,95 to 55,56 ΩS"); empty: `regle`.
-        std::function<QString()> regleChiffree = {};
-    };
+    // A tie (Lien, relaycalc/conduite_saisies.h) declared: its note shows
+    // its rule while it is broken.
     void declareLien(Lien lien);
     // An empty note that keeps its place while it is hidden.
     static QLabel* creeNoteLien(QWidget* parent, const QString& nom);
-    // Whether a tie of this box (of the window, with no box) is broken.
-    bool lienRompu(const QLineEdit* boite) const;
-    bool lienRompu() const;
     // Whether the opening's failed calculation left this box without a
     // value (none typed since, outside the proposal mode).
     bool sansValeur(const QLineEdit* boite) const;
@@ -170,7 +146,7 @@ protected:
     void surChangement(BoiteTexte* b, std::function<void()> regle);
     // Whether the text of an entry box differs from what it showed when the
     // user entered it (a box only passed through has not changed).
-    bool texteChange(const QObject* b) const;
+    bool texteChange(const QObject* b) const override;
     // The model's name in bold beside OK; the row takes the model's own
     // buttons after it.
     QHBoxLayout* piedModele(const QString& nom);
@@ -223,14 +199,6 @@ private:
     // tab `onglet` uses (any tie for -1). A tie with a box on tab `vers` is
     // not told: that tab is where the user mends it.
     bool liensTenus(int onglet, int vers = -1);
-    // Whether the calculation of tab `onglet` uses a tie (every tab's does
-    // for -1, and a tie that names no tab is used by all).
-    static bool lienUtilise(const Lien& l, int onglet);
-    // Whether a tie is broken as the settings stand (not while one of its
-    // boxes has no value).
-    bool rompu(const Lien& l) const;
-    // Whether a tie the calculation of tab `onglet` uses is broken.
-    bool lienRompuPour(int onglet) const;
     // Tells why OK or a tab is refused over a box: its page comes to the
     // front, and the box is selected.
     void refuseSur(QLineEdit* boite, const QString& message);
@@ -306,9 +274,12 @@ private:
     void ecritBoite(QObject* o, const QString& texte) override;
     QString texteLu(QObject* o) const override;
     bool cocheDe(QObject* o) const override;
+    bool aLeFocus(QObject* o) const override;
+    void videBoite(QObject* o) override;
+    void videLibelle(QLabel* l) override;
     QObject* focusCle() const override { return focusWidget(); }
     QString horsPlage(QObject* o, const QString& texte) const override;
-    std::vector<QObject*> lieesAuxTapees() const override;
+    bool manque(const QObject* o) const override { return m_echec.manque(o); }
     void differeNotes(const std::function<void()>& f) override;
 
     // What the window is doing; what lasts a scope is held by a Pendant.
@@ -351,7 +322,6 @@ private:
         int ordre = 0;
     };
     std::map<QObject*, Boite> m_boites;
-    std::vector<Lien> m_liens;
     // Clicks on OK and the tabs, and return questions asked, so far.
     int m_clics = 0;
     int m_questions = 0;
@@ -367,7 +337,4 @@ private:
     QObject* m_enEdition = nullptr;
     QObject* m_boiteQuittee = nullptr;  // the box whose leaving is handled
     void passeRegle(QObject* o, const QString& texte) override;
-    // The boxes of the timers not set show empty, and their labels nothing
-    // (not the box being typed in, nor one holding what the user typed).
-    void videTemporisationsNonReglees();
 };

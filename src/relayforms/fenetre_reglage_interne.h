@@ -22,16 +22,6 @@ inline bool raisonUtilisateur(Qt::FocusReason r) {
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
 
-// Whether a tie holds as the settings stand (a rule that cannot be computed
-// does not).
-inline bool tenu(const std::function<bool()>& t) {
-    try {
-        return t();
-    } catch (...) {
-        return false;
-    }
-}
-
 // An option or check box and its state ("chosen", "ticked") as a message
 // names them: its caption (its name where it has none), after the title of
 // the group it stands in ("Parameter k5: 0.5 chosen"), so that a caption that
@@ -39,9 +29,6 @@ inline bool tenu(const std::function<bool()>& t) {
 QString ligneOption(const QAbstractButton* o, const QString& etat);
 // A choice the user made, as a question names it: chosen, ticked, cleared.
 QString ligneChoix(const QAbstractButton* o, bool coche);
-
-// The settings windows alive, whose gap notes follow the checks.
-std::vector<FenetreReglage*>& fenetresVivantes();
 
 // While one lives, the gap notes of the windows are brought up to date once,
 // when the last ends, instead of at each gap a calculation adds.

@@ -43,21 +43,6 @@ QLabel* FenetreReglage::creeNoteLien(QWidget* parent, const QString& nom) {
     return l;
 }
 
-using fenetre_reglage::tenu;
-
-bool FenetreReglage::rompu(const Lien& l) const {
-    // A box a failure left without a value ties nothing yet.
-    for (const QLineEdit* b : l.boites)
-        if (m_echec.manque(b)) return false;
-    return !tenu(l.tenu);
-}
-
-bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
-    return std::any_of(m_liens.begin(), m_liens.end(), [this, boite](const Lien& l) {
-        return std::find(l.boites.begin(), l.boites.end(), boite) != l.boites.end() && rompu(l);
-    });
-}
-
 bool FenetreReglage::sansValeur(const QLineEdit* boite) const { return m_echec.sansValeur(boite); }
 
 void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v,
@@ -79,10 +64,6 @@ void FenetreReglage::deriveDe(std::initializer_list<const QLineEdit*> sources, Q
 
 void FenetreReglage::ecritDerive(QLabel* l, double v, const QString& format) const {
     if (!m_echec.libelleSansValeur(l)) ecrit(l, v, format);
-}
-
-bool FenetreReglage::lienRompu() const {
-    return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
 }
 
 void FenetreReglage::majNotes() {
@@ -211,18 +192,9 @@ void FenetreReglage::reverifie(int page) {
     core.numeroErreur = erreur;
 }
 
-bool FenetreReglage::lienUtilise(const Lien& l, int onglet) {
-    return onglet < 0 || l.onglets.empty() || std::find(l.onglets.begin(), l.onglets.end(), onglet) != l.onglets.end();
-}
-
-bool FenetreReglage::lienRompuPour(int onglet) const {
-    return std::any_of(m_liens.begin(), m_liens.end(),
-                       [this, onglet](const Lien& l) { return lienUtilise(l, onglet) && rompu(l); });
-}
-
 QString FenetreReglage::texteLien(const Lien& l) const {
     QStringList noms;
-    for (QLineEdit* b : l.boites) noms << nomDeBoite(b) + QStringLiteral(" = ") + b->text();
+    for (QObject* b : l.boites) noms << nomDeBoite(b) + QStringLiteral(" = ") + texteBoite(b);
     return questions_reglage::texteLien(noms, l.regleChiffree ? l.regleChiffree() : l.regle, l.remede);
 }
 
@@ -236,10 +208,10 @@ bool FenetreReglage::liensTenus(int onglet, int vers) {
         if (!lienUtilise(l, onglet) || l.boites.empty() || !rompu(l)) continue;
         // Going to a page that holds one of its boxes is going to mend it.
         if (vers >= 0 && std::any_of(l.boites.begin(), l.boites.end(),
-                                     [this, vers](const QLineEdit* b) { return ongletDe(b) == vers; }))
+                                     [this, vers](const QObject* b) { return ongletDe(b) == vers; }))
             continue;
         // The first box comes to the front on its page, and is selected.
-        refuseSur(l.boites.front(), texteLien(l));
+        refuseSur(static_cast<QLineEdit*>(l.boites.front()), texteLien(l));
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <memory>
@@ -141,6 +142,15 @@ QString FenetreReglage::texteLu(QObject* o) const { return litNombreTexte(static
 
 bool FenetreReglage::cocheDe(QObject* o) const { return static_cast<QAbstractButton*>(o)->isChecked(); }
 
+bool FenetreReglage::aLeFocus(QObject* o) const { return static_cast<QWidget*>(o)->hasFocus(); }
+
+void FenetreReglage::videBoite(QObject* o) {
+    const QSignalBlocker bloque(o);
+    static_cast<QLineEdit*>(o)->setText(QString());
+}
+
+void FenetreReglage::videLibelle(QLabel* l) { l->clear(); }
+
 QString FenetreReglage::horsPlage(QObject* o, const QString& texte) const {
     auto* box = static_cast<QLineEdit*>(o);
     double bas = 0, haut = 0, v = 0;
@@ -148,14 +158,6 @@ QString FenetreReglage::horsPlage(QObject* o, const QString& texte) const {
         return QString();
     const QString f = formatBoite(box);
     return QStringLiteral(": the box now takes %1 to %2").arg(formateNombre(bas, f), formateNombre(haut, f));
-}
-
-std::vector<QObject*> FenetreReglage::lieesAuxTapees() const {
-    std::vector<QObject*> liees;
-    for (const Lien& l : m_liens)
-        if (std::any_of(l.boites.begin(), l.boites.end(), [this](QLineEdit* b) { return m_saisies.tapee(b); }))
-            liees.insert(liees.end(), l.boites.begin(), l.boites.end());
-    return liees;
 }
 
 void FenetreReglage::differeNotes(const std::function<void()>& f) {
