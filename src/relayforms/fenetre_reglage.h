@@ -49,6 +49,7 @@ public:
 
     // Window members
     int16_t ongletCourant = 0;
+    using ConduiteSaisies::liaisonNonEtudiee;
 
     // Controls of the frame
     std::vector<QFrame*> Onglet;
