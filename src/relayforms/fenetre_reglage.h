@@ -25,17 +25,13 @@
 #include <vector>
 
 struct EtatReglages;
-class QCheckBox;
 class QCloseEvent;
 class QFrame;
-class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QWidget;
 
 class FenetreReglage : public Feuille, protected ControlesReglage, protected ConduiteSaisies {

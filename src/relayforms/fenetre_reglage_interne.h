@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <optional>
 #include <vector>
 
