@@ -134,7 +134,7 @@ private slots:
         Fenetre f;
         f.textes = {{&x, "3"}, {&y, "7"}, {&z, "1"}};
         f.tape(&x, "12");
-        f.m_liens.push_back({{&x, &y}, [] { return true; }, "X ≤ Y", "raise Y"});
+        f.m_liens.push_back({{&x, &y}, [] { return true; }, "X ≤ Y", "raise Y", {}});
         f.basculeFonction([&] { f.textes = {{&x, "5"}, {&y, "9"}, {&z, "9"}}; });
         QCOMPARE(f.textes[&x], QString("12"));
         QCOMPARE(f.textes[&y], QString("7"));
