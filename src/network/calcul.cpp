@@ -184,6 +184,16 @@ void valeursParKm() {
     r.rdLigne = divise(r.rLigne, r.longueurLigne);
 }
 
+double xoLigneEntiere() {
+    const EtatReseau& r = reseau;
+    return r.typeLigne == 2 ? verifie(r.xoLigne * r.longueurLigne) : r.xoLigne;
+}
+
+double roLigneEntiere() {
+    const EtatReseau& r = reseau;
+    return r.typeLigne == 2 ? verifie(r.roLigne * r.longueurLigne) : r.roLigne;
+}
+
 void calculReseau() {
     piegeErreur([] {
         EtatReseau& r = reseau;

@@ -26,6 +26,10 @@ void ordonneTransformateurs(int bout);
 // totals over its length, whatever its kind (the relays' earth ratios read
 // them, never the voltage level's usual values).
 void valeursParKm();
+// The line's zero-sequence reactance and resistance over its whole length,
+// primary ohms (a partly double line keeps xoLigne and roLigne per km).
+double xoLigneEntiere();
+double roLigneEntiere();
 
 // Runs the calculation of the current data. The caller sets transitCourant,
 // zonesFigees and signaleErreurs first; a trapped failure lands in

@@ -104,7 +104,7 @@ const Verification verifications[] = {
     {10, 70, "the first zone of the relay located at the remote end risks to overcome the backward zone of the relay.", nullptr, "That last one must be greater than "},
     // RXAP
     // The rated secondary current first: the rest stands on it.
-    {11, 78, "Error: the implemented rated secondary current must be 5 A: the RXAP (its 3.3 A types too) works on a 5 A secondary.", nullptr, "The implemented rated secondary current is ", " A", "0"},
+    {11, 78, "Error: the implemented rated secondary current must be 5 A: the RXAP (its 3.3 A types too) works on a 5 A secondary.", nullptr, "The implemented rated secondary current is ", " A", "0.##"},
     {11, 71, nullptr, nullptr, "The forward pick up on phase to phase faults is lower than 1.2 times the second zone, i.e. "},
     {11, 72, "The forward pick up on three phase faults risks to see the faults beyond the transformers of the remote end.", nullptr, "It might not overcome "},
     {11, 73, "The forward out of step zone on three phase faults risks to see the faults beyond the ", "transformers of the remote substation,", "It must not overcome "},

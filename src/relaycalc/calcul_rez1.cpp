@@ -303,6 +303,10 @@ void proposeAntipompage() {
 
 namespace {
 
+// The out-of-step reactance's primary ohms in a gap: whole as set, a limit
+// with its hundredths.
+QString ohmsPompage() { return QStringLiteral("##0.##"); }
+
 // How a gap writes a setting's values as the window shows them: the unit
 // of the box, its format, and the primary value of a secondary one (the
 // value shown times the ratio; the out-of-step reactance in whole ohms).
@@ -477,7 +481,7 @@ void enregistreEcarts() {
                limite,
                QStringLiteral("choose current transformers of another ratio, so that a step falls within the "
                               "transformers' reach, or shorten the second zone"),
-               QStringLiteral("the transformer check allows"), QStringLiteral("##0.##")});
+               QStringLiteral("the transformer check allows"), ohmsPompage()});
     }
 }
 
@@ -519,6 +523,7 @@ void ecartsDesControles() {
     c.emplace_back(66, GardeControle::transfoDistants, xp, R.REZ1_X_apreg_ht, pompage);
     c.back().limite = tenueXp;
     c.back().remede = remedeXp;
+    c.back().format = ohmsPompage();
     Controle interne(67, GardeControle::autre, x3, R.PDS_X3_HT, boite(2));
     interne.demande = QStringLiteral("the out-of-step check allows");
     interne.limite = QStringLiteral("the internal forward out-of-step reach, Xp, which it must not reach");
@@ -529,6 +534,7 @@ void ecartsDesControles() {
     c.emplace_back(69, GardeControle::transfoProches, xp, R.REZ1_X_apreg_ht, pompage);
     c.back().limite = tenueXp;
     c.back().remede = remedeXp;
+    c.back().format = ohmsPompage();
     c.emplace_back(70, GardeControle::premiereZoneDistante, xE, R.REZ1_X_Ereg_ht, boite(3));
     c.back().applique = !n.ligneLongue;
     ecartsControles(c);

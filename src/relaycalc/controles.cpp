@@ -597,6 +597,7 @@ void ecartsControles(const std::vector<Controle>& controles) {
         const QString tenue = essai ? QString() : conflit(c, controles).tenue;
         if (!tenue.isEmpty()) e.limite = e.limite.isEmpty() ? tenue : e.limite + QStringLiteral(", and ") + tenue;
         e.controle = c.numero;
+        e.format = c.format;
         if (std::isfinite(e.voulu) && std::isfinite(e.regle)) ecart(std::move(e));
     }
 }

@@ -103,6 +103,8 @@ struct Controle {
     QString reglage;
     double regle = 0;
     QString unite = QStringLiteral("ΩP");
+    // The format the window writes the quantity in (empty: two decimals).
+    QString format;
     BoiteControle boite;
     // A zone check: the zone as a remedy names it ("the second zone"), the
     // factor its reach is covered by, its box, and the least reach it may

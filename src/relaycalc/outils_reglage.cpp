@@ -169,7 +169,9 @@ void ecartCourantSecondaire(float attendu, const QString& modele) {
     Ecart e{QStringLiteral("Implemented rated secondary current"), double(attendu), double(reseau.courantSecondaire),
             QStringLiteral("A"), {},
             QStringLiteral("it must be %1 A for the %2: choose a current transformer of %1 A secondary").arg(a, modele)};
-    e.decimales = 0;
+    // As the network options write a current transformer's secondary: 1, 5
+    // or another with its tenth (3,3).
+    e.format = QStringLiteral("0.#");
     // The relay's own rated current, said alike by every window.
     e.demande = QStringLiteral("desired");
     ecart(std::move(e));

@@ -5,6 +5,7 @@
 #include "core/outils.h"
 #include "core/saisie.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "printing/colonnes.h"
@@ -342,9 +343,9 @@ void frmPXLN_p::afficheReglages() {
 
         ecrit("Intensité", texteGeneral(n.courantSecondaire));
         ecrit("Longueur", texteGeneral(n.longueurLigne));
-        ecrit("Résistance_homopolaire", parKm(n.roLigne));
+        ecrit("Résistance_homopolaire", parKm(roLigneEntiere()));
         ecrit("Résistance_directe", parKm(n.rLigne));
-        ecrit("Réactance_homopolaire", parKm(n.xoLigne));
+        ecrit("Réactance_homopolaire", parKm(xoLigneEntiere()));
         ecrit("Réactance_directe", parKm(n.xLigne));
         QString ligne = QStringLiteral("single circuit line");
         if (n.typeLigne == 1) {

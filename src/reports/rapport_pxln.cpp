@@ -3,6 +3,7 @@
 #include "core/erreurs.h"
 #include "core/format.h"
 #include "core/outils.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
 #include "core/etat_impression.h"
@@ -175,7 +176,7 @@ void page3() {
     avance();
     motCle(20, "**L", [&] { return texteGeneral(n.longueurLigne) + QStringLiteral("\\    line length in km"); });
     motCle(20, "**RO", [&] {
-        return parKm(n.roLigne) + QStringLiteral("\\    zero sequence resistance per unit in m#W/km");
+        return parKm(roLigneEntiere()) + QStringLiteral("\\    zero sequence resistance per unit in m#W/km");
     });
     avance();
     motCle(20, "**RD", [&] {
@@ -183,16 +184,16 @@ void page3() {
     });
     avance();
     motCle(20, "**REAL", [&] {
-        return parKm(2 * n.xLigne + n.xoLigne, 3) +
+        return parKm(2 * n.xLigne + xoLigneEntiere(), 3) +
                QStringLiteral("\\    phase to earth loop reactance per unit in m#W/km");
     });
     avance();
     motCle(20, "**REAM", [&] {
-        return parKm(n.xoLigne - n.xLigne, 3) + QStringLiteral("\\    mutual reactance per unit in m#W/km");
+        return parKm(xoLigneEntiere() - n.xLigne, 3) + QStringLiteral("\\    mutual reactance per unit in m#W/km");
     });
     avance();
     motCle(20, "**XO", [&] {
-        return parKm(n.xoLigne) + QStringLiteral("\\   zero sequence reactance per unit in m#W/km ");
+        return parKm(xoLigneEntiere()) + QStringLiteral("\\   zero sequence reactance per unit in m#W/km ");
     });
     avance();
     motCle(20, "**XD", [&] {

@@ -1,5 +1,6 @@
 #include "core/erreurs.h"
 #include "core/outils.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "printing/colonnes.h"
 #include "core/etat_impression.h"
@@ -337,7 +338,7 @@ void seuilsEtIdentification() {
         p.finLigne();
     });
     identification(QStringLiteral("module of the zero sequence impedance of the line"), QStringLiteral("ZOMAG"), [&] {
-        imprimeNombre(valeurOuNonFinie([&] { return divise(n.xoLigne, std::sin(n.argZoLigne)); }));
+        imprimeNombre(valeurOuNonFinie([&] { return divise(xoLigneEntiere(), std::sin(n.argZoLigne)); }));
         p.finLigne();
     });
     identification(QStringLiteral("argument  of the zero sequence impedance of the line"), QStringLiteral("ZOANG"),

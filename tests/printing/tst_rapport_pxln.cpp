@@ -1,13 +1,16 @@
 // The PXLN settings report and its keyword sheet, read back from the PDF
 // files they write; the keyword fields' mark-up.
 #include "core/diagnostics.h"
+#include "core/modeles.h"
 #include "core/fenetres.h"
 #include "core/options.h"
 #include "core/variables.h"
+#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "rapport_test.h"
+#include "reseau_test.h"
 #include "core/selection.h"
 #include "printing/colonnes.h"
 #include "core/etat_impression.h"
@@ -26,6 +29,9 @@
 #include "relaycalc/reglages.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -311,6 +317,69 @@ private slots:
             QVERIFY2(contient(p3, QString("\\*\\*%1\\s+####\\s").arg(cle)), qPrintable(p3));
         QVERIFY(contient(p3, "\\*\\*L\\s+0\\s+line length"));
         QVERIFY(contient(p3, "\\*LIGD"));
+    }
+
+    // A partly double line (18 km double, 12 km single, ko 0,8 on both)
+    // and the single line of the same totals (30 km, 2 + j12 Ω, R0 13,6 /
+    // X0 40,8 Ω): the parameter sheet and the codes page give the same
+    // values per km.
+    void parKmLigneEnDeuxParties() {
+        const auto lit = [&](bool partielle) {
+            ligneDuNiveau(codePXLN, 225, 30, 1000, 1);
+            EtatReseau& n = reseau;
+            n.typeLigne = partielle ? 2 : 0;
+            n.kom = 0.5;
+            if (partielle) {
+                n.trLongueur = {0, 18, 12, 0};
+                n.trXL = {0, 7.2, 4.8, 0};
+                n.trRL = {0, 1.2, 0.8, 0};
+                n.trKo = {0, 0.8, 0.8, 0};
+                n.trAko = {0, 0, 0, 0};
+                n.trXo = {0, 1.2, 1.2, 0};
+                n.trRo = {0, 0.4, 0.4, 0};
+            } else {
+                n.trLongueur = {0, 30, 0, 0};
+                n.trXL = {0, 12, 0, 0};
+                n.trRL = {0, 2, 0, 0};
+                n.trZL = {0, std::hypot(2.0, 12.0), 0, 0};
+                n.trPhi = {0, std::atan(6.0), 0, 0};
+                n.trKo = {0, 0.8, 0, 0};
+                n.trAko = {0, 0, 0, 0};
+                n.trXo = {0, 40.8, 0, 0};
+                n.trRo = {0, 13.6, 0, 0};
+                n.trPhio = {0, radVersDeg(std::atan(3.0)), 0, 0};
+            }
+            calculReseau();
+            QStringList l;
+            if (core.numeroErreur != 0)
+                return l << QStringLiteral("calculation failed: %1 %2 %3")
+                                .arg(core.numeroErreur)
+                                .arg(core.etapeErreur, core.causeErreur);
+            ScriptModal::ajoute([&](QDialog* d) {
+                laisseEvenements();
+                for (const char* nom :
+                     {"Résistance_homopolaire", "Résistance_directe", "Réactance_homopolaire", "Réactance_directe"})
+                    l << QString::fromUtf8(nom) + "=" + controle<QLabel>(d, QString::fromUtf8(nom))->text();
+                controle<QPushButton>(d, "Command2")->click();
+            });
+            montreModal(charge<frmPXLN_p>());
+            decharge<frmPXLN_p>();
+            options.partiesImprimees = {false, false, true};
+            imprimeDemarre();
+            const QString p3 = pagesDuPdf(fichier).value(0);
+            for (const char* cle : {"RO", "RD", "REAL", "REAM", "XO", "XD"}) {
+                const auto m = QRegularExpression(QString("\\*\\*%1\\s+(\\S+)").arg(cle)).match(p3);
+                l << QString("**%1=%2").arg(cle, m.captured(1));
+            }
+            return l;
+        };
+        const QStringList partielle = lit(true);
+        pdf.suivant();
+        const QStringList simple = lit(false);
+        QCOMPARE(partielle, simple);
+        // 40,8 Ω over 30 km in secondary milliohms.
+        const QString xo = QLocale().toString(40800 / 30 / reseau.rapportImpedance, 'f', 1);
+        QVERIFY2(simple.contains(QStringLiteral("Réactance_homopolaire=") + xo), qPrintable(simple.join(' ')));
     }
 
     void champs_data() {

@@ -155,16 +155,25 @@ private slots:
         QVERIFY(!pages[1].contains("####"));
     }
 
-    // A 1 A line: the paper says first that the relay needs 5 A, on the
-    // diagnostics page before any other check and on page 2 before the
-    // settings; each check names what its rule tests.
+    // A 1 A line, or one of 3.3 A: the paper says first that the relay
+    // needs 5 A, on the diagnostics page before any other check and on page
+    // 2 before the settings, the current written as the window writes it;
+    // each check names what its rule tests.
+    void unAmpere_data() {
+        QTest::addColumn<float>("in");
+        QTest::addColumn<QString>("vu");
+        QTest::newRow("1 A") << 1.0f << "1";
+        QTest::newRow("3.3 A") << 3.3f << "3,3";
+    }
     void unAmpere() {
-        reseau.courantSecondaire = 1;
+        QFETCH(float, in);
+        QFETCH(QString, vu);
+        reseau.courantSecondaire = in;
         for (int n : {71, 72, 73, 78}) diag.diagDiscordance[n - 1] = true;
         diag.diagLimite[71 - 1] = 36;
         diag.diagLimite[72 - 1] = 20;
         diag.diagLimite[73 - 1] = 20;
-        diag.diagLimite[78 - 1] = 1;
+        diag.diagLimite[78 - 1] = in;
         options.partiesImprimees = {true, true, true};
         imprimeDemarre();
         const QStringList pages = pagesDuPdf(fichier);
@@ -172,7 +181,7 @@ private slots:
         const QString p1 = pages[0].simplified();
         const qsizetype courant = p1.indexOf("Error: the implemented rated secondary current must be 5 A: the RXAP "
                                              "(its 3.3 A types too) works on a 5 A secondary. The implemented rated "
-                                             "secondary current is 1 A");
+                                             "secondary current is " + vu + " A");
         QVERIFY2(courant >= 0, qPrintable(p1));
         QVERIFY(courant < p1.indexOf("The forward pick up on phase to phase faults is lower"));
         QVERIFY2(p1.contains("The forward pick up on three phase faults risks to see the faults beyond the "
@@ -181,7 +190,7 @@ private slots:
         QVERIFY(p1.contains("The forward out of step zone on three phase faults risks"));
         QVERIFY(!p1.contains("Zf") && !p1.contains("third zone"));
         const QString p2 = pages[1];
-        const qsizetype erreur = p2.indexOf("Error: the implemented rated secondary current must be 5 A (it is 1 A).");
+        const qsizetype erreur = p2.indexOf("Error: the implemented rated secondary current must be 5 A (it is " + vu + " A).");
         QVERIFY2(erreur >= 0 && erreur < p2.indexOf("Type of relay:"), qPrintable(p2));
     }
 

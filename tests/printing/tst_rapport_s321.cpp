@@ -194,6 +194,20 @@ private slots:
         QVERIFY(!estChargee<frmS321>());
     }
 
+    // A partly double line keeps its zero-sequence reactance per km: the
+    // module of the zero-sequence impedance is the whole line's, as for the
+    // single line of the same totals (30 Ω over 12,5 km at 70°).
+    void zomagLigneEnDeuxParties() {
+        EtatReseau& n = reseau;
+        n.typeLigne = 2;
+        n.longueurLigne = 12.5;
+        n.xoLigne = 30 / 12.5;
+        options.partiesImprimees = {true, true, true};
+        imprimeDemarre();
+        const QString s = pagesDuPdf(fichier).join('\n');
+        QVERIFY2(contient(s, "ZOMAG\\s+31,93\\s*\\n"), qPrintable(s));
+    }
+
     // Each setting the window shows, proposed ("Return") or typed, is the
     // one the paper prints, in the same form: the timers in the cycles the
     // device is set to, the impedances on a ratio that is no round number.

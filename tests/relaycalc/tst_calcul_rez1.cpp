@@ -572,9 +572,9 @@ private slots:
                            "relay, 310 ΩS (620 ΩP at the impedance ratio 2). Choose current transformers of a lower ratio.",
                            "Third zone reactance (X3): the second zone check asks 24,00 ΩP, set 20,00 ΩP. Raise X3 to 11,991 ΩS "
                            "or more.",
-                           "Out-of-step reactance (Xp): the transformer check allows 120,70 ΩP, set 620,00 ΩP; limited by the "
+                           "Out-of-step reactance (Xp): the transformer check allows 120,7 ΩP, set 620 ΩP; limited by the "
                            "transformers of the remote substation, which it must not reach. Lower Xp to 50 ΩS or less.",
-                           "Out-of-step reactance (Xp): the transformer check allows 111,30 ΩP, set 620,00 ΩP; limited by the "
+                           "Out-of-step reactance (Xp): the transformer check allows 111,3 ΩP, set 620 ΩP; limited by the "
                            "transformers of the close substation, which it must not reach. Lower Xp to 50 ΩS or less."};
         QTest::newRow("earth factor beyond the switches")
             << 6
@@ -598,7 +598,7 @@ private slots:
                            "transformers in the network values, or choose current transformers of another ratio.",
                            "Third zone reactance (X3): the second zone check asks 36,05 ΩP, set 20,00 ΩP. Raise X3 to 17,986 ΩS "
                            "or more.",
-                           "Out-of-step reactance (Xp): the transformer check allows 42,78 ΩP, set 60,00 ΩP; limited by the "
+                           "Out-of-step reactance (Xp): the transformer check allows 42,78 ΩP, set 60 ΩP; limited by the "
                            "transformers of the remote substation, which it must not reach, and the relay's steps of 20 ΩS: at "
                            "10 ΩS (20 ΩP) the third zone, 0.8 / 1.15 of Xp, would fall short of 1.25 × X2. No setting of Xp, X3 "
                            "and X2 clears them together on this line: the second zone must reach past the line's reactance, "
@@ -621,7 +621,7 @@ private slots:
                            "value of X3 clears both the second zone check and the transformer check (X3 at 11,991 ΩS or more, at 8,787 ΩS or less): lower "
                            "X3 to 9,328 ΩS, with X1 at 9,328 ΩS, or check the reactance of the remote substation's "
                            "transformers, 10,00 ΩP, in the network values.",
-                           "Out-of-step reactance (Xp): the transformer check allows 14,96 ΩP, set 60,00 ΩP; limited by the "
+                           "Out-of-step reactance (Xp): the transformer check allows 14,96 ΩP, set 60 ΩP; limited by the "
                            "transformers of the remote substation, which it must not reach, and the smallest step of the relay, "
                            "10 ΩS (20 ΩP), which reaches beyond the transformers of both substations. None does on this line: "
                            "the smallest step of Xp, 10 ΩS (20 ΩP), reaches beyond the transformers: check the reactances of "

@@ -25,16 +25,27 @@ private slots:
     }
     void cleanup() { dechargeFenetresReglage(); }
 
+    // A current transformer of another rated secondary, 3.3 A included,
+    // which the network options take in their own box: the gap writes it
+    // as that box does.
     void ditEnPremier_data() {
         QTest::addColumn<int>("modele");
         QTest::addColumn<float>("in");
+        QTest::addColumn<QString>("vu");
         for (int m : {int(codeSA511), int(codeEpac), int(codePDS), int(codePXLN), int(codeREL100), int(codeREZ1)})
             for (float in : {1.0f, 5.0f})
-                QTest::addRow("%s, %g A", modeleRelais(m)->nom, double(in)) << m << in;
+                QTest::addRow("%s, %g A", modeleRelais(m)->nom, double(in)) << m << in << QString::number(in);
+        QTest::newRow("SA 511, 3.3 A") << int(codeSA511) << 3.3f << "3,3";
+        QTest::newRow("RXAP, 5 A") << int(codeRXAP) << 5.0f << "5";
+        QTest::newRow("RXAP, 1 A") << int(codeRXAP) << 1.0f << "1";
+        QTest::newRow("RXAP, 3.3 A") << int(codeRXAP) << 3.3f << "3,3";
     }
     void ditEnPremier() {
         QFETCH(int, modele);
         QFETCH(float, in);
+        QFETCH(QString, vu);
+        // RXAP is rated 5 A; the others 1 A.
+        const float relais = modele == codeRXAP ? 5.0f : 1.0f;
         ligneDuNiveau(modele, 63, 30.0, in == 1.0f ? 400 : 2000, in);
         core.modeReglerTout = true;
         chargeFenetreReglage(modele);
@@ -47,12 +58,14 @@ private slots:
         });
         montreFenetreReglage(modele);
         QCOMPARE(core.numeroErreur, int16_t(0));
-        QCOMPARE(rouge, in != 1.0f);
-        const QString dit = QStringLiteral("Implemented rated secondary current: desired 1 A, set 5 A. It must be 1 A "
-                                           "for the %1: choose a current transformer of 1 A secondary.")
-                                .arg(QString::fromUtf8(modeleRelais(modele)->nom));
+        QCOMPARE(rouge, in != relais);
+        const QString dit = QStringLiteral("Implemented rated secondary current: desired %2 A, set %3 A. It must be %2 A "
+                                           "for the %1: choose a current transformer of %2 A secondary.")
+                                .arg(QString::fromUtf8(modeleRelais(modele)->nom))
+                                .arg(double(relais))
+                                .arg(vu);
         const QString premier = diag.ecarts.empty() ? QString() : texteEcart(diag.ecarts.front());
-        if (in == 1.0f) {
+        if (in == relais) {
             QVERIFY2(!premier.startsWith("Implemented rated secondary current"), qPrintable(premier));
         } else {
             QCOMPARE(premier, dit);

@@ -170,7 +170,8 @@ private slots:
                 // RXAP's 78 shows the line's rated current, the gap's set value.
                 const double nombre = n == 78 ? e.regle : e.voulu;
                 QCOMPARE(nombre, diag.diagLimite[size_t(n - 1)]);
-                QVERIFY2(texteEcart(e).contains(nombreEcart(nombre, e.decimales)), qPrintable(texteEcart(e)));
+                const QString ecrit = e.format.isEmpty() ? nombreEcart(nombre, e.decimales) : formateNombre(nombre, e.format);
+                QVERIFY2(texteEcart(e).contains(ecrit), qPrintable(texteEcart(e)));
                 QVERIFY2(!e.remede.isEmpty(), qPrintable(texteEcart(e)));
             }
             QVERIFY2(dits == (echoue ? 1 : 0), qPrintable(QStringLiteral("check %1: %2 gaps\n").arg(n).arg(dits) + gaps()));
@@ -178,6 +179,22 @@ private slots:
         for (const Ecart& e : diag.ecarts)
             if (e.controle) QVERIFY(e.controle >= premier && e.controle <= dernier);
         aucunCoupContraire();
+    }
+
+    // REZ1's out-of-step reactance is set in whole ohms (10 ΩS, 110 ΩP on
+    // the common line's level at 1000/5): every gap naming it, those of the
+    // checks guarding the transformers of either end included, writes it so.
+    void xpEnOhmsEntiers() {
+        ligneDuNiveau(codeREZ1, 225, 50, 1000, 5);
+        core.modeReglerTout = true;
+        chargeFenetreReglage(codeREZ1);
+        QCOMPARE(core.numeroErreur, int16_t(0));
+        QStringList xp;
+        for (const Ecart& e : diag.ecarts)
+            if (e.reglage == QStringLiteral("Out-of-step reactance (Xp)") && e.unite == QStringLiteral("ΩP"))
+                xp << texteEcart(e);
+        QVERIFY2(xp.size() >= 2, qPrintable(gaps()));
+        for (const QString& t : xp) QVERIFY2(t.contains(QStringLiteral(", set 110 ΩP")), qPrintable(t));
     }
 
     // The common line as a customer supply: the proposal holds Zf by the

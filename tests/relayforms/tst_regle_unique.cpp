@@ -67,6 +67,20 @@ class TestRegleUnique : public QObject {
         charge<frmDémarre>()->show();
     }
 
+    // RXAP on a 150 kV 35 km line (0,12 + j0,405 Ω/km) on 1200/1, where the
+    // largest pick-up circle does not reach the line's far end, `tri` A in
+    // the three-phase and maximal load cases.
+    static void ligne150kV(double tri) {
+        ligneDuNiveau(codeRXAP, 150, 35, 1200, 1);
+        EtatReseau& r = reseau;
+        r.trXL[1] = 0.405 * 35;
+        r.trRL[1] = 0.12 * 35;
+        r.trZL[1] = std::hypot(r.trXL[1], r.trRL[1]);
+        r.trPhi[1] = std::atan(r.trXL[1] / r.trRL[1]);
+        if (tri > 0) r.transitTri = r.transitMax = tri;
+        calculReseau();
+    }
+
     // "set" in the mode named ("chkréglertout": Return, "chkpanneauprotection":
     // Modify), the window of that name in front.
     static Pilote& regle(Pilote& p, const QString& mode, const QString& fenetre) {
@@ -387,19 +401,10 @@ private slots:
         QVERIFY2(notes.contains(", set " + regle1 + " ΩP"), qPrintable(regle1 + "\n" + notes));
     }
 
-    // RXAP on a 150 kV 35 km line (0,12 + j0,405 Ω/km) on 1200/1, where the
-    // largest pick-up circle does not reach the line's far end: the page
-    // says so where a number would be; and while a load case cannot be
-    // worked out no gap cites the load area's limit beside the checks not
-    // run.
+    // RXAP where the pick-up does not reach the far end: the page says so
+    // where a number would be.
     void rxapPapier() {
-        ligneDuNiveau(codeRXAP, 150, 35, 1200, 1);
-        EtatReseau& r = reseau;
-        r.trXL[1] = 0.405 * 35;
-        r.trRL[1] = 0.12 * 35;
-        r.trZL[1] = std::hypot(r.trXL[1], r.trRL[1]);
-        r.trPhi[1] = std::atan(r.trXL[1] / r.trRL[1]);
-        calculReseau();
+        ligne150kV(0);
         QVERIFY(proposeReglage(codeRXAP));
         reglage_test::reglageConfirme(codeRXAP);
         QVERIFY(!std::isfinite(reglages.RAZOA_rMaxDistant));
@@ -408,9 +413,17 @@ private slots:
                      "Maximal detectable fault resistance on the remote end\\s+none: the pick-up does not reach")),
                  qPrintable(papier));
         QVERIFY2(papier.contains(QRegularExpression("Ratio R/X\\s+none")), qPrintable(papier));
+    }
 
-        // The single-phase load case cannot be worked out.
-        r.transitMono = 1e7;
+    // RXAP on that line with a load that holds the circles (4000 A), then a
+    // single-phase load case that cannot be worked out: no gap cites the
+    // load area's limit beside the checks not run.
+    void rxapChargeNonFaite() {
+        ligne150kV(4000);
+        QVERIFY(proposeReglage(codeRXAP));
+        reglage_test::reglageConfirme(codeRXAP);
+        QVERIFY(reglages.RXAP_mr < 6);
+        reseau.transitMono = 1e7;
         calculReseau();
         reglage_test::reglageConfirme(codeRXAP);
         rxap::verifieReglages();
