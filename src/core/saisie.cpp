@@ -171,6 +171,11 @@ void nommeSaisie(QLineEdit* box, const QString& nom) {
 
 QString nomSaisie(QLineEdit* box) { return box ? box->property(proprieteNom).toString() : QString(); }
 
+QString nomDeBoite(QObject* box) {
+    const QString nom = nomSaisie(qobject_cast<QLineEdit*>(box));
+    return nom.isEmpty() && box ? box->objectName() : nom;
+}
+
 void plageSaisie(QLineEdit* box, double bas, double haut) {
     if (!box) return;
     delete sourcePlage(box);

@@ -29,6 +29,8 @@ bool toucheEntree(const QKeyEvent* k);
 // one the message names no box.
 void nommeSaisie(QLineEdit* box, const QString& nom);
 QString nomSaisie(QLineEdit* box);
+// The box as a message names it: that name, else its object name.
+QString nomDeBoite(QObject* box);
 
 // The values a box accepts, as the device or the box's rule can hold them:
 // litSaisie refuses a number outside (rounding to the device's step inside

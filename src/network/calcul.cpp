@@ -1,6 +1,7 @@
 #include "network/calcul.h"
 #include "core/erreurs.h"
 #include "core/fenetres.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/variables.h"
@@ -166,7 +167,8 @@ void initValeursTension() {
     if (r.tensionMin == 0) r.tensionMin = 1;
     if (r.tensionMax == 0) r.tensionMax = 2;
 
-    sauf([&] { r.rapportTC = divise(r.courantPrimaire, r.courantSecondaire); });
+    // The secondary as typed (3.3, not the 3.2999999523 of its Single).
+    sauf([&] { r.rapportTC = divise(r.courantPrimaire, decimalVu(r.courantSecondaire)); });
     sauf([&] { r.rapportImpedance = divise(r.rapportTP, r.rapportTC); });
     sauf([&] { r.tensionSimpleMin = divise(r.tensionMin, racine3); });
     sauf([&] { r.tensionSimpleMax = divise(r.tensionMax, racine3); });

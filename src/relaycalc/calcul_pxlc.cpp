@@ -18,7 +18,8 @@ namespace pxlc {
 namespace {
 EtatReglages& R = reglages;
 
-double in() { return double(reseau.courantSecondaire); }
+// The secondary as typed (3.3, not its Single's 3.2999999523).
+double in() { return decimalVu(reseau.courantSecondaire); }
 
 // A 32-bit float; 6 when the value does not fit.
 float versSimple(double x) {

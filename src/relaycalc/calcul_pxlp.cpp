@@ -20,7 +20,8 @@ namespace pxlp {
 namespace {
 EtatReglages& R = reglages;
 
-double in() { return double(reseau.courantSecondaire); }
+// The secondary as typed (3.3, not its Single's 3.2999999523).
+double in() { return decimalVu(reseau.courantSecondaire); }
 double ri() { return reseau.rapportImpedance; }
 bool proposition() { return core.modeReglerTout; }
 

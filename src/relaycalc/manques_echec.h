@@ -6,6 +6,7 @@
 // (CalculReglages, relaycalc/reglages.h).
 #pragma once
 #include "core/portee.h"
+#include "core/variables.h"
 
 #include <functional>
 #include <set>
@@ -45,6 +46,8 @@ public:
     void efface() { m_manquants.clear(); }
 
     bool manque(const QObject* controle) const { return m_manquants.count(controle) != 0; }
+    // Outside the proposal mode, which computes it again, a control missing.
+    bool sansValeur(const QObject* controle) const { return !core.modeReglerTout && manque(controle); }
     bool complet() const { return m_manquants.empty(); }
     // The user gave it a value; emptied it again.
     void donne(Cle controle) { m_manquants.erase(controle); }

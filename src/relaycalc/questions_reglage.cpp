@@ -76,6 +76,23 @@ QString texteLien(const QStringList& boites, const QString& regle, const QString
     return t;
 }
 
+QString texteEnVigueur(QString ligne, const std::optional<QStringList>& remplaces, bool confirme) {
+    QStringList note;
+    if (remplaces) {
+        if (!remplaces->isEmpty()) {
+            if (!ligne.isEmpty()) ligne += QLatin1Char(' ');
+            note << ligne + QStringLiteral("OK replaces these values of the confirmed setting with those shown:")
+                 << *remplaces;
+        } else if (!ligne.isEmpty()) {
+            note << ligne + QStringLiteral(" OK confirms the values shown, those of the confirmed setting, on the "
+                                          "line as it now stands.");
+        }
+    } else if (!ligne.isEmpty() && confirme) {
+        note << ligne + QStringLiteral(" OK confirms it on the line as it now stands.");
+    }
+    return note.join(QLatin1Char('\n'));
+}
+
 QString texteSortie(const QStringList& tapes, const QString& empechement, bool garder, bool sansReglage) {
     QString t = QStringLiteral("You typed in this window:\r\n") + tapes.join(QStringLiteral("\r\n"));
     if (!empechement.isEmpty())

@@ -39,6 +39,13 @@ QString texteRetour(const QString& question, const QString& continuer, const QSt
 // A broken tie: its boxes, each "name = value", the rule, what to change.
 QString texteLien(const QStringList& boites, const QString& regle, const QString& remede);
 
+// Said under the gaps of a window shown over the relay's confirmed setting:
+// `ligne`, that it was computed on the line as it stood (empty: the line has
+// not changed); opened on a proposal over it, each value of it the
+// proposal's OK would replace (`remplaces`, one line each); `confirme`, the
+// setting shown is the confirmed one.
+QString texteEnVigueur(QString ligne, const std::optional<QStringList>& remplaces, bool confirme);
+
 // The leaving question over what was typed (`tapes`, one line each); where
 // it cannot be kept, why (`empechement`, ending with its separator); where
 // "Drop" leaves the relay with no setting.

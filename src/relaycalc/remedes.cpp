@@ -86,6 +86,8 @@ QString texteFrappes(const std::vector<Frappe>& frappes, bool ouAuDela) {
 
 namespace {
 constexpr double pasNul = std::numeric_limits<double>::quiet_NaN();
+// What a number not worked out is written as.
+const QLatin1String diesesNombre("####");
 using Frappes = std::vector<std::pair<int, double>>;
 
 // Words that say a move lies outside the settings: the transformers, the
@@ -180,6 +182,8 @@ struct Recherche {
     bool borne = false;
     // The last move tried whose values cannot be kept by.
     Issue horsMemo{};
+    // The boxes holding no value: their ranges were not walked.
+    std::vector<int> sansValeur{};
 
     const Issue& issue(const Frappes& f, int option) {
         const bool fini = std::all_of(f.begin(), f.end(), [](const auto& x) { return std::isfinite(x.second); });
@@ -285,6 +289,8 @@ struct Recherche {
     // not hold (a tie, another gap), with the gaps it brings.
     struct Cote {
         double valeur = pasNul;
+        // The boxes tied to it carried along with that value.
+        Frappes porte{};
         double leve = pasNul;
         std::vector<Ecart> nouveaux;
         bool rompt = false;
@@ -294,7 +300,10 @@ struct Recherche {
         const BoiteRemede& b = m.boites[size_t(i)];
         Cote c;
         const double depart = b.valeur();
-        if (!std::isfinite(depart)) return c;
+        if (!std::isfinite(depart)) {
+            if (std::find(sansValeur.begin(), sansValeur.end(), i) == sansValeur.end()) sansValeur.push_back(i);
+            return c;
+        }
         const double fin = monte ? plafondDe(b) : basDe(b);
         if (monte ? fin <= depart : fin >= depart) return c;
         const auto avec = [&](double x) {
@@ -302,11 +311,26 @@ struct Recherche {
             f.emplace_back(i, x);
             return f;
         };
+        // With the boxes tied to it carried along.
+        const auto porte = [&](double y) {
+            const Frappes p = portes(i, y);
+            if (p.empty()) return false;
+            Frappes f = avec(y);
+            f.insert(f.end(), p.begin(), p.end());
+            return juge(f).net();
+        };
         double avant_ = depart;
         for (double x : pasVers(i, depart, fin, 24)) {
             const Verdict v = juge(avec(x));
             if (v.net()) {
                 c.valeur = resserre(i, avant_, x, [&](double y) { return juge(avec(y)).net(); });
+                return c;
+            }
+            // A rule that computes nothing while its tie is broken: the
+            // gap is judged only with the tie carried.
+            if (v.fait && !v.tenu && !v.leve && porte(x)) {
+                c.valeur = resserre(i, avant_, x, porte);
+                c.porte = portes(i, c.valeur);
                 return c;
             }
             if (v.fait && v.leve && !std::isfinite(c.leve)) {
@@ -341,6 +365,51 @@ struct Recherche {
         return c;
     }
 
+    // The boxes tied to box i carried along as it goes to x: each kept at
+    // the ratio it stands to i (Zr at D × Zf), on its steps and within its
+    // range.
+    Frappes portes(int i, double x) const {
+        Frappes f;
+        const double vi = m.boites[size_t(i)].valeur();
+        if (!std::isfinite(vi) || !(std::fabs(vi) > 0)) return f;
+        for (const QString& n : m.boites[size_t(i)].lies) {
+            const int j = boiteNommee(m, n);
+            if (j < 0 || j == i || !offerte(m.boites[size_t(j)])) continue;
+            const BoiteRemede& l = m.boites[size_t(j)];
+            const double vj = l.valeur();
+            if (!std::isfinite(vj)) continue;
+            double y = vj * x / vi;
+            if (!l.liste.empty()) {
+                y = *std::min_element(l.liste.begin(), l.liste.end(),
+                                      [&](double a, double b) { return std::fabs(a - y) < std::fabs(b - y); });
+            } else {
+                y = std::clamp(commeAffiche(y, l.decimales), basDe(l), std::max(basDe(l), hautDe(l)));
+            }
+            if (std::fabs(y - vj) > grainDe(l) / 2) f.emplace_back(j, y);
+        }
+        return f;
+    }
+
+    // Box i moved alone from where it stands toward `vers` as far as it
+    // brings no gap and breaks no tie (the gap followed may stay); NaN
+    // where its first step does.
+    double avantQueRompe(int i, double vers) {
+        const double depart = m.boites[size_t(i)].valeur();
+        const auto propre = [&](double y) {
+            const Verdict v = juge({{i, y}});
+            return v.fait && v.tenu && v.nouveaux.empty();
+        };
+        double bon = pasNul;
+        for (double y : pasVers(i, depart, vers, 24)) {
+            if (!propre(y)) {
+                const double t = resserre(i, y, std::isfinite(bon) ? bon : depart, propre);
+                return t == depart ? pasNul : t;
+            }
+            bon = y;
+        }
+        return bon;
+    }
+
     // The nearest holding value of box i either way, with `base`.
     struct Trouve {
         Frappes frappes;
@@ -352,10 +421,11 @@ struct Recherche {
         if (cotes) *cotes = {haut, bas};
         const bool h = std::isfinite(haut.valeur), l = std::isfinite(bas.valeur);
         if (!h && !l) return {};
-        const double v = h && (!l || std::fabs(haut.valeur - depart) <= std::fabs(bas.valeur - depart)) ? haut.valeur
-                                                                                                         : bas.valeur;
+        const bool versLeHaut = h && (!l || std::fabs(haut.valeur - depart) <= std::fabs(bas.valeur - depart));
+        const Cote& choisi = versLeHaut ? haut : bas;
         Frappes f = base;
-        f.emplace_back(i, v);
+        f.emplace_back(i, choisi.valeur);
+        f.insert(f.end(), choisi.porte.begin(), choisi.porte.end());
         return {f, true};
     }
 };
@@ -460,6 +530,27 @@ QStringList cherche(Recherche& r, const std::vector<int>& boites) {
             }
         }
     }
+    // Else the box moved toward the value that clears the gap as far as it
+    // brings nothing else, and another box of the gap, or one tied to it,
+    // searched with it (X2 lowered as far as it still reaches past the line,
+    // and Zf raised to cover it).
+    for (const Reste& x : restes) {
+        const double jusque = r.avantQueRompe(x.boite, x.cote.leve);
+        if (!std::isfinite(jusque)) continue;
+        std::vector<int> autres = boites;
+        for (const QString& n : m.boites[size_t(x.boite)].lies) autres.push_back(boiteNommee(m, n));
+        std::vector<int> vus;
+        for (int j : autres) {
+            if (j < 0 || j == x.boite || std::find(vus.begin(), vus.end(), j) != vus.end()) continue;
+            vus.push_back(j);
+            if (!offerte(m.boites[size_t(j)])) continue;
+            const Recherche::Trouve t = r.plusProche(j, {{x.boite, jusque}});
+            if (t.trouve) {
+                coups << texteCoup(m, t.frappes);
+                return coups;
+            }
+        }
+    }
     return coups;
 }
 
@@ -485,8 +576,18 @@ QString sansAucun(QString pourquoi) {
 // No setting clears the gap: which boxes were tried, what their values
 // that clear it bring, and what on the line would free it.
 QString aucun(const Recherche& r, const std::vector<int>& boites, const QString& pourquoi, const QStringList& hors) {
-    QStringList noms;
-    for (int i : boites) noms << r.m.boites[size_t(i)].noms.value(0);
+    // A box holding no value was not walked: it is named apart, with what
+    // to do.
+    QStringList noms, vides;
+    for (int i : boites)
+        (std::find(r.sansValeur.begin(), r.sansValeur.end(), i) != r.sansValeur.end() ? vides : noms)
+            << r.m.boites[size_t(i)].noms.value(0);
+    const QString avantTout =
+        vides.isEmpty() ? pourquoi
+                        : pourquoi + QStringLiteral("%1 %2 no value, so %3 not tried (type one first); ")
+                                         .arg(vides.join(QStringLiteral(" and ")),
+                                              vides.size() > 1 ? QStringLiteral("hold") : QStringLiteral("holds"),
+                                              vides.size() > 1 ? QStringLiteral("they were") : QStringLiteral("it was"));
     QString sans;
     QStringList quoi;
     if (!r.apportes.isEmpty())
@@ -494,10 +595,13 @@ QString aucun(const Recherche& r, const std::vector<int>& boites, const QString&
     if (r.rompt) quoi << QStringLiteral("breaking a tie");
     if (!quoi.isEmpty()) sans = QStringLiteral(" without ") + quoi.join(QStringLiteral(" or "));
     const QString ligne = hors.isEmpty() ? r.m.ligne : hors.join(QStringLiteral(", or "));
-    if (noms.isEmpty()) return pourquoi + QStringLiteral("no setting clears it on this line: ") + ligne;
+    if (noms.isEmpty())
+        return avantTout + (vides.isEmpty() ? QStringLiteral("no setting clears it on this line: ")
+                                            : QStringLiteral("else: ")) +
+               ligne;
     const QString jusque = r.borne ? QStringLiteral(" within what the setting rules allow") : QString();
-    return pourquoi + QStringLiteral("no value of %1%2 clears it%3: ").arg(noms.join(QStringLiteral(" or ")), jusque, sans) +
-           ligne;
+    return avantTout +
+           QStringLiteral("no value of %1%2 clears it%3: ").arg(noms.join(QStringLiteral(" or ")), jusque, sans) + ligne;
 }
 
 // Gaps whose remedies ask current transformers of a lower ratio and gaps
@@ -628,21 +732,21 @@ QString remedeForme(Recherche& r, const CoupsFormes& f) {
     std::vector<int> groupes;
     for (const CoupForme& c : f.seuls) {
         if (c.groupe >= 0 && std::find(groupes.begin(), groupes.end(), c.groupe) != groupes.end()) continue;
-        if (!r.juge(c.frappes, c.option, c.exige).net()) continue;
+        if (c.texte.contains(diesesNombre) || !r.juge(c.frappes, c.option, c.exige).net()) continue;
         coups << c.texte;
         if (c.groupe >= 0) groupes.push_back(c.groupe);
     }
     if (coups.isEmpty() && f.ensemble)
         for (const CoupForme& c : f.ensemble())
-            if (r.juge(c.frappes, c.option, c.exige).net()) {
+            if (!c.texte.contains(diesesNombre) && r.juge(c.frappes, c.option, c.exige).net()) {
                 coups << c.texte;
                 break;
             }
     if (coups.isEmpty()) coups = cherche(r, boitesDe(r.m, r.suivi));
-    if (coups.isEmpty() && !f.aucun.isEmpty()) coups << f.aucun;
+    if (coups.isEmpty() && !f.aucun.isEmpty() && !f.aucun.contains(diesesNombre)) coups << f.aucun;
     for (const QString& h : f.hors)
-        if (!coups.contains(h)) coups << h;
-    return f.pourquoi + coups.join(QStringLiteral(", or "));
+        if (!coups.contains(h) && !h.contains(diesesNombre)) coups << h;
+    return (f.pourquoi.contains(diesesNombre) ? QString() : f.pourquoi) + coups.join(QStringLiteral(", or "));
 }
 }  // namespace
 
@@ -671,12 +775,19 @@ void essaieRemedes(const ModeleRemedes& m) {
                 continue;
             }
         const qsizetype deuxPoints = e.remede.lastIndexOf(QStringLiteral(": "));
-        const QString pourquoi = deuxPoints >= 0 ? e.remede.left(deuxPoints + 2) : QString();
+        // Words that read "####" (a value not worked out) are not shown.
+        const bool dieses = e.remede.contains(diesesNombre);
+        QString pourquoi = deuxPoints >= 0 ? e.remede.left(deuxPoints + 2) : QString();
+        if (pourquoi.contains(diesesNombre)) pourquoi.clear();
         QStringList gardes, hors;
         bool coups = false;
         for (const CoupRemede& c : coupsDuRemede(m, e.remede)) {
             // A remedy without words names nothing, on the line or off it.
             if (c.texte.isEmpty()) continue;
+            if (c.texte.contains(diesesNombre)) {
+                coups = true;
+                continue;
+            }
             if (c.horsReglage) {
                 hors << c.texte;
                 continue;
@@ -690,14 +801,14 @@ void essaieRemedes(const ModeleRemedes& m) {
         QString remede;
         if (!gardes.isEmpty()) {
             remede = joint(pourquoi, gardes + hors);
-        } else if (!coups && e.controle == 0) {
+        } else if (!coups && e.controle == 0 && !dieses) {
             // A rule's bound no setting moves: the model's words stand.
             continue;
         } else {
             const std::vector<int> boites = boitesDe(m, e);
             const QStringList trouves = cherche(r, boites);
             // The model's words say already that no setting clears it.
-            if (trouves.isEmpty() && !coups && !e.remede.trimmed().isEmpty()) continue;
+            if (trouves.isEmpty() && !coups && !e.remede.trimmed().isEmpty() && !dieses) continue;
             remede = trouves.isEmpty() ? aucun(r, boites, pourquoi, hors) : joint(sansAucun(pourquoi), trouves + hors);
         }
         if (remede != e.remede) {

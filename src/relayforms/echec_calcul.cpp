@@ -1,10 +1,9 @@
 #include "relayforms/echec_calcul.h"
+#include "relayforms/fenetre_reglage_controles.h"
 
 #include "core/outils.h"
 #include "core/saisie.h"
-#include "core/variables.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,22 +11,6 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <map>
-
-namespace {
-// Chooses none of a set of options, no handler running.
-void videOptions(const std::vector<QRadioButton*>& options) {
-    QButtonGroup* g = options.front()->group();
-    if (g) g->setExclusive(false);
-    for (QRadioButton* o : options) {
-        const QSignalBlocker bloque(o);
-        const bool exclusive = o->autoExclusive();
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(exclusive);
-    }
-    if (g) g->setExclusive(true);
-}
-}  // namespace
 
 SuiviEchec::SuiviEchec(QWidget& fenetre, const std::vector<QWidget*>& pages, const std::vector<QString>& titres,
                        std::function<int(const QObject*)> ordre)
@@ -90,8 +73,6 @@ void SuiviEchec::entreeEchouee(const std::vector<QObject*>& boites) {
     ManquesEchec::entreeEchouee(controles, [this](QObject* c) { return aValeur(c); });
 }
 
-bool SuiviEchec::sansValeur(const QLineEdit* boite) const { return !core.modeReglerTout && manque(boite); }
-
 void SuiviEchec::donneDeduits() {
     ManquesEchec::donneDeduits([this](QObject* c) { return !qobject_cast<QLineEdit*>(c) && aValeur(c); });
 }
@@ -130,7 +111,11 @@ void SuiviEchec::videSansValeur(const QObject* enEdition) {
             const QSignalBlocker bloque(box);
             box->setText(QString());
         } else if ((!m_geste || groupeDe(m_geste) != o) && !deduit(o)) {
-            if (const auto* g = options(o)) videOptions(*g);
+            if (const auto* g = options(o))
+                for (QRadioButton* option : *g) {
+                    const QSignalBlocker bloque(option);
+                    ControlesReglage::aucuneOption({option});
+                }
         }
     }
     for (auto& [cle, l] : m_libelles)
@@ -184,9 +169,8 @@ QString SuiviEchec::texteSansValeur() const {
     QStringList lignes;
     for (QObject* o : dansLOrdre(m_ordre)) {
         QString nom;
-        if (auto* box = qobject_cast<QLineEdit*>(o)) {
-            nom = nomSaisie(box);
-            if (nom.isEmpty()) nom = box->objectName();
+        if (qobject_cast<QLineEdit*>(o)) {
+            nom = nomDeBoite(o);
         } else if (const auto* g = options(o)) {
             nom = nomGroupe(*g);
         }

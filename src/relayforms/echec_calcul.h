@@ -40,8 +40,6 @@ public:
     // as it stands shows, the ones the step did not reach, or that show no
     // value, are missing.
     void entreeEchouee(const std::vector<QObject*>& boites);
-    // Outside the proposal mode, which computes it again, a box missing.
-    bool sansValeur(const QLineEdit* boite) const;
     // The option groups the last deduction chose are given.
     void donneDeduits();
     // A proposal computed those that show a value.

@@ -2,85 +2,44 @@
 #include "relayforms/fenetres_reglage.h"
 #include "relayforms/fenetre_reglage_interne.h"
 
-#include <algorithm>
 #include "core/erreurs.h"
 #include "core/diagnostics.h"
-#include "core/format.h"
 #include "core/messages.h"
-#include "core/outils.h"
-#include "core/saisie.h"
 #include "core/variables.h"
-#include "network/calcul.h"
 #include "network/donnees_reseau.h"
 #include "core/selection.h"
 #include "plot/trace.h"
-#include "printing/colonnes.h"
+#include "relaycalc/onglets_reglage.h"
 #include "relaycalc/outils_reglage.h"
 #include "relaycalc/reglages.h"
 
 #include <algorithm>
-#include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QGroupBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyle>
-#include <QTimer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <cmath>
 #include <exception>
 #include <optional>
 
-namespace {
-// A tab title without an underlined letter takes the first letter of the
-// window's table that brings that tab to the front, where the title holds
-// it and no other title underlines it: Alt and that letter then open it.
-std::vector<QString> titresSouligner(const DescriptionFenetre& d) {
-    std::vector<QString> titres = d.titres;
-    auto lettrePrise = [&](QChar l) {
-        const QKeySequence voulue = QKeySequence::mnemonic(QStringLiteral("&") + l);
-        return std::any_of(titres.begin(), titres.end(),
-                           [&](const QString& t) { return QKeySequence::mnemonic(t) == voulue; });
-    };
-    for (size_t i = 0; i < titres.size(); ++i) {
-        QString& t = titres[i];
-        if (t.contains(QLatin1Char('&'))) continue;
-        for (const auto& [lettre, index] : d.lettres) {
-            if (index != int(i)) continue;
-            const QChar l = QLatin1Char(lettre);
-            const int pos = t.indexOf(l, 0, Qt::CaseInsensitive);
-            if (pos < 0 || lettrePrise(l)) continue;
-            t.insert(pos, QLatin1Char('&'));
-            break;
-        }
-    }
-    return titres;
-}
-}  // namespace
-
 using namespace fenetre_reglage;
 
-std::vector<FenetreReglage*>& fenetre_reglage::fenetresVivantes() {
+namespace {
+// The settings windows alive, whose gap notes follow the checks.
+std::vector<FenetreReglage*>& fenetresVivantes() {
     static std::vector<FenetreReglage*> f;
     return f;
 }
 
-namespace {
 // How many NotesDifferees live, and whether an update waits for the last.
 int s_notesDifferees = 0;
 bool s_notesEnRetard = false;
@@ -112,11 +71,8 @@ fenetre_reglage::NotesDifferees::~NotesDifferees() {
 
 FenetreReglage::FenetreReglage(DescriptionFenetre description)
     : m_desc(std::move(description)),
-      m_echec(*this, Options, m_desc.titres, [this](const QObject* o) {
-          const auto b = m_boites.find(const_cast<QObject*>(o));
-          return b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
-      }) {
-    m_desc.titres = titresSouligner(m_desc);
+      m_echec(*this, Options, m_desc.titres, [this](const QObject* o) { return ordreDe(o); }) {
+    m_desc.titres = onglets_reglage::titresSouligner(m_desc.titres, m_desc.lettres);
     auto* v = new QVBoxLayout(this);
     auto* tetes = new QHBoxLayout;
     tetes->setSpacing(2);
@@ -185,26 +141,14 @@ FenetreReglage::FenetreReglage(DescriptionFenetre description)
     bas->addWidget(Command1);
     v->addLayout(bas);
     // A title's underlined letter with Alt brings its tab to the front as a
-    // click on its header does; tabs sharing a letter take it in turn. A
-    // letter OK's caption also underlines goes to the tab: OK then shows no
-    // letter, rather than closing the window on a key meant for a tab.
-    const QKeySequence touchesOK = QKeySequence::mnemonic(m_desc.texteOK);
-    std::vector<std::pair<QKeySequence, std::vector<int16_t>>> lettres;
-    for (int i = 0; i < nombreOnglets(); ++i) {
-        const QKeySequence touches = QKeySequence::mnemonic(m_desc.titres[size_t(i)]);
-        if (touches.isEmpty()) continue;
-        if (touches == touchesOK) Command1->setText(QString(m_desc.texteOK).remove(QLatin1Char('&')));
-        auto l = std::find_if(lettres.begin(), lettres.end(), [&](const auto& e) { return e.first == touches; });
-        if (l == lettres.end()) l = lettres.insert(lettres.end(), {touches, {}});
-        l->second.push_back(int16_t(i));
+    // click on its header does; tabs sharing a letter take it in turn.
+    bool okSansLettre = false;
+    for (const auto& r : onglets_reglage::raccourcis(m_desc.titres, m_desc.texteOK, okSansLettre)) {
+        auto* raccourci = new QShortcut(r.touches, this);
+        connect(raccourci, &QShortcut::activated, this,
+                [this, onglets = r.onglets] { raccourciOnglet(onglets_reglage::suivant(onglets, ongletCourant)); });
     }
-    for (const auto& [touches, onglets] : lettres) {
-        auto* raccourci = new QShortcut(touches, this);
-        connect(raccourci, &QShortcut::activated, this, [this, onglets = onglets] {
-            const auto suivant = std::find_if(onglets.begin(), onglets.end(), [this](int16_t n) { return n > ongletCourant; });
-            raccourciOnglet(suivant == onglets.end() ? onglets.front() : *suivant);
-        });
-    }
+    if (okSansLettre) Command1->setText(QString(m_desc.texteOK).remove(QLatin1Char('&')));
     connect(Command1, &QPushButton::clicked, this, [this] {
         ++m_clics;
         ok();
@@ -218,28 +162,9 @@ FenetreReglage::~FenetreReglage() { std::erase(fenetresVivantes(), this); }
 namespace {
 // A count, not a guard: the settings confirmed by a window this run.
 int s_nombreConfirmations = 0;
-// The opening of a window for the user under way (montreFenetreReglage),
-// held by the Ouverture alive.
-const FenetreReglage::Ouverture* s_ouvertureEnCours = nullptr;
-// Not a guard: what the entry step found, read at its end; a setting never
-// made is proposed (SurProposition).
-bool s_entreeSurReglageNonFait = false;
 }  // namespace
 
 int FenetreReglage::confirmations() { return s_nombreConfirmations; }
-
-FenetreReglage::Ouverture::Ouverture(std::shared_ptr<const EtatReglages> reglage, bool aucun)
-    : enVigueur(std::move(reglage)), sansReglage(aucun), m_enCours(s_ouvertureEnCours, this) {}
-
-
-void FenetreReglage::arreteLiaisonNonEtudiee() {
-    liaisonNonEtudiee = true;
-    leveErreur(erreurCalcul);
-}
-
-bool FenetreReglage::erreurNonEtudiee() const {
-    return liaisonNonEtudiee && core.numeroErreur == erreurCalcul;
-}
 
 void FenetreReglage::raccourciOnglet(int16_t n) {
     if (dechargee() || !Onglet[size_t(n)]->isVisible() || !Onglet[size_t(n)]->isEnabled()) return;
@@ -286,16 +211,6 @@ void FenetreReglage::chargement() {
     });
 }
 
-FenetreReglage::SurProposition::SurProposition(bool jamaisFait) : m_mode(core.modeReglerTout) {
-    // What a failed proposal left is no setting either, unless the values
-    // typed are asked for.
-    // Asked for the typed values, nothing is proposed.
-    if (HorsProposition::actif() || (!jamaisFait && !reglages.calcul.propositionEchouee())) return;
-    core.modeReglerTout = true;
-    s_entreeSurReglageNonFait = true;
-}
-
-
 void FenetreReglage::activation() {
     // A window kept loaded across a new selection takes that selection's
     // title.
@@ -303,8 +218,8 @@ void FenetreReglage::activation() {
     m_saisies.efface();
     m_ouverture.reset();
     m_vueEnVigueur.reset();
-    m_enVigueur = s_ouvertureEnCours ? s_ouvertureEnCours->enVigueur : nullptr;
-    m_sansReglage = s_ouvertureEnCours && s_ouvertureEnCours->sansReglage;
+    m_enVigueur = Ouverture::enCours() ? Ouverture::enCours()->enVigueur : nullptr;
+    m_sansReglage = Ouverture::enCours() && Ouverture::enCours()->sansReglage;
     m_activite.enModifier = !core.modeReglerTout || proposeEnModifier();
     // Shown for the user: a failure no longer closes the window, so that
     // what caused it (a shape, an angle, a type, a value) can be changed.
@@ -351,14 +266,14 @@ void FenetreReglage::initialise() {
         // The gaps are the model's check's, found again by the entry step.
         diag.ecarts.clear();
         // What no model can do without is checked once for all.
-        s_entreeSurReglageNonFait = false;
+        SurProposition::entreeSurReglageNonFait() = false;
         const bool propose = core.modeReglerTout;
         if (piegeErreur(verifieDonneesLigne)) {
             entreeSuivie();
             // A proposal stopped by a failure leaves the settings partly
             // computed: they are proposed afresh, never computed from.
             if (core.numeroErreur > 0 && !erreurNonEtudiee()) {
-                if (propose || s_entreeSurReglageNonFait) reglages.calcul.echecProposition();
+                if (propose || SurProposition::entreeSurReglageNonFait()) reglages.calcul.echecProposition();
             } else if (core.numeroErreur == 0) {
                 reglages.calcul.calculEntier();
             }
@@ -366,7 +281,7 @@ void FenetreReglage::initialise() {
         // A setting never made opens on the proposal: the validation of the
         // page in front computes it as the entry step did.
         std::optional<SurProposition> suite;
-        if (s_entreeSurReglageNonFait) suite.emplace(true);
+        if (SurProposition::entreeSurReglageNonFait()) suite.emplace(true);
         // A failed entry step leaves its error pending for the caller, so the
         // setting is not taken as computed: tab 0 then comes to the front
         // without a validation that could clear it. A plant link's stop is
@@ -414,7 +329,8 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             aDroite = m_saisies.apresPage(n, [this](QObject* o) { return ongletDe(o); });
         const bool reproposer = !aDroite.empty();
         if (reproposer) {
-            const Retour r = questionRetour(aDroite);
+            const Retour r = questionRetour(aDroite, m_desc.questionLigne1 + QStringLiteral("\r\n") + m_desc.questionLigne2,
+                                            m_desc.boutonContinuer, m_desc.boutonAnnuler);
             if (dechargee() || r == Retour::rester) return;
             // What the question names as given up is: each box goes back to
             // what it showed before it was typed, and the proposal from tab
@@ -428,16 +344,14 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
             // is then done with; a pending error is cleared only by the
             // computation itself, except a plant link's stop, which the
             // switch is done with once the page is validated.
-            if (erreurNonEtudiee()) core.numeroErreur = 0;
-            liaisonNonEtudiee = false;
+            finLiaisonNonEtudiee();
             if (m_desc.sauteValidationSiSignalee && core.numeroErreur == -1)
                 core.numeroErreur = 0;
             else
                 valideOngletGarde(ongletCourant);
             // Stayed on the proposal question: the page in front stays.
             if (dechargee() || m_actes.reponse == Reponse::rester) return;
-            if (erreurNonEtudiee()) core.numeroErreur = 0;
-            liaisonNonEtudiee = false;
+            finLiaisonNonEtudiee();
         }
         if (!m_desc.avertissementLiaison.isEmpty()) {
             core.titreMessage = nomProduit + QStringLiteral(" : Attention");
@@ -452,7 +366,7 @@ void FenetreReglage::changeOngletInterne(int16_t n, bool valider) {
                     core.texteMessage = m_desc.avertissementLiaison;
                     afficheMessage();
                     if (dechargee()) return;
-                    if (!m_activite.ouverte && s_ouvertureEnCours) m_activite.avertissement = Avertissement::ditAuChargement;
+                    if (!m_activite.ouverte && Ouverture::enCours()) m_activite.avertissement = Avertissement::ditAuChargement;
                 }
             }
         }
@@ -468,6 +382,20 @@ int FenetreReglage::ongletDe(const QObject* o) const {
     for (int i = 0; w && i < nombreOnglets(); ++i)
         if (Options[size_t(i)]->isAncestorOf(w)) return i;
     return -1;
+}
+
+int FenetreReglage::ordreDe(const QObject* o) const {
+    const auto b = m_boites.find(const_cast<QObject*>(o));
+    return b == m_boites.end() ? int(m_boites.size()) : b->second.ordre;
+}
+
+void FenetreReglage::montreOngletDe(const QObject* o) {
+    if (const int i = ongletDe(o); i >= 0 && i != ongletCourant) {
+        montrePage(i);
+        cachePage(ongletCourant);
+        ongletCourant = int16_t(i);
+    }
+    majNotes();
 }
 
 void FenetreReglage::valideOnglet(int16_t i) {
@@ -544,62 +472,11 @@ void FenetreReglage::ferme(Fermeture f) {
 
 bool FenetreReglage::reglageEnEchec() const { return reglages.calcul.echoue(); }
 
-bool FenetreReglage::apresEchec() const { return reglages.calcul.proposeeEchouee(); }
-
 void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives) {
     boite->setPlaceholderText(texteNonReglee());
     auto& perte = m_boites.at(boite).perteFocus;
-    perte = [this, regle = std::move(perte), boite, cle] {
-        // Passing through the box, or leaving it empty, leaves the timer not
-        // set, whatever the window wrote there.
-        if (!temporisationReglee(cle) && (boite->text().trimmed().isEmpty() || !texteChange(boite))) return;
-        // Set before its rule runs, which may ask a question that redraws
-        // the window (a refusal puts the settings back as they were).
-        regleTemporisation(cle);
-        if (regle) regle();
-    };
+    perte = regleTemporisee(boite, cle, std::move(perte));
     m_temporisations.push_back({boite, cle, std::move(derives)});
-}
-
-bool FenetreReglage::remetTemporisation(const QObject* o) {
-    for (const Temporisation& t : m_temporisations) {
-        if (t.boite != o) continue;
-        if (t.boite->text().trimmed().isEmpty()) {
-            oublieTemporisation(t.cle);
-            return true;
-        }
-        regleTemporisation(t.cle);
-    }
-    return false;
-}
-
-QString FenetreReglage::texteVu(QObject* o) const {
-    auto* box = static_cast<QLineEdit*>(o);
-    for (const Temporisation& t : m_temporisations)
-        if (t.boite == o && (box->text().trimmed().isEmpty() || !temporisationReglee(t.cle))) return QString();
-    return litNombreTexte(box);
-}
-
-bool FenetreReglage::estTemporisation(const QObject* o) const {
-    return std::any_of(m_temporisations.begin(), m_temporisations.end(),
-                       [o](const Temporisation& t) { return t.boite == o; });
-}
-
-void FenetreReglage::videTemporisationsNonReglees() {
-    for (const Temporisation& t : m_temporisations) {
-        // Nor a box holding what the user typed: its rule may be running
-        // again over the window put back as it was.
-        if (temporisationReglee(t.cle) || m_saisies.tapee(t.boite)) continue;
-        // The box the focus is in keeps what is being typed there; left
-        // empty, its labels show nothing either.
-        if (t.boite->hasFocus() && !t.boite->text().trimmed().isEmpty()) continue;
-        if (!t.boite->text().isEmpty()) {
-            const QSignalBlocker bloque(t.boite);
-            t.boite->setText(QString());
-        }
-        for (QLabel* l : t.derives)
-            if (l) l->clear();
-    }
 }
 
 void FenetreReglage::hideEvent(QHideEvent* e) {
@@ -674,8 +551,7 @@ void FenetreReglage::ok() {
         // What the window holds now is this relay's setting, confirmed,
         // unless it could not be computed (a plant link's stop leaves the
         // settings held, as at the opening).
-        if (erreurNonEtudiee()) core.numeroErreur = 0;
-        liaisonNonEtudiee = false;
+        finLiaisonNonEtudiee();
         confirmeReglagesPour(m_desc.modele, core.numeroErreur <= 0);
         ++s_nombreConfirmations;
         if (dechargee()) return;

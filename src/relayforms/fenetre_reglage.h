@@ -1,16 +1,15 @@
 // The frame shared by the twelve relay settings windows. Its concerns each
 // live in a file of their own (fenetre_reglage_*.cpp, listed in
 // docs/ARCHITECTURE.md under the frame's files).
-// In the proposal mode a value the user typed is not replaced by a proposal
-// without a question (gardeSaisies).
+// How its acts run over what the user typed is its base ConduiteSaisies's
+// (relaycalc/conduite_saisies.h).
 //
 // A window describes how it differs from the others in one row of data
 // (DescriptionFenetre) and supplies its model steps by overriding
 // etapeEntree(), etapeOnglet() and recadreTrace().
 #pragma once
 #include "core/fenetres.h"
-#include "relaycalc/questions_reglage.h"
-#include "relaycalc/saisies_reglage.h"
+#include "relaycalc/conduite_saisies.h"
 #include "relayforms/description_fenetre.h"
 #include "relayforms/echec_calcul.h"
 #include "relayforms/fenetre_reglage_controles.h"
@@ -26,20 +25,16 @@
 #include <vector>
 
 struct EtatReglages;
-class QCheckBox;
 class QCloseEvent;
 class QFrame;
-class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QWidget;
 
-class FenetreReglage : public Feuille, protected ControlesReglage {
+class FenetreReglage : public Feuille, protected ControlesReglage, protected ConduiteSaisies {
 public:
     explicit FenetreReglage(DescriptionFenetre description);
     ~FenetreReglage() override;
@@ -50,10 +45,7 @@ public:
 
     // Window members
     int16_t ongletCourant = 0;
-    // The error pending is the stop of a proposal on a plant-to-substation
-    // link, a case the model does not study, not a failed calculation: the
-    // tab switch that follows validates its page and then clears it.
-    bool liaisonNonEtudiee = false;
+    using ConduiteSaisies::liaisonNonEtudiee;
 
     // Controls of the frame
     std::vector<QFrame*> Onglet;
@@ -77,23 +69,9 @@ public:
     // How many times a settings window's OK (or "Keep") has confirmed its
     // setting in this run.
     static int confirmations();
-    // A settings window being opened for the user (relayforms/ouverture_reglage.h).
-    class Ouverture;
     int nombreOnglets() const { return int(m_desc.titres.size()); }
 
 protected:
-    // A setting never made opens on the proposal, in either mode, so that
-    // its boxes hold values its OK takes: while this lives the proposal mode
-    // is on where `jamaisFait` holds, and the mode comes back after; the
-    // frame then keeps it on for the rest of the opening's computation.
-    class SurProposition {
-    public:
-        explicit SurProposition(bool jamaisFait);
-
-    private:
-        Pendant<bool> m_mode;
-    };
-
     // Model operations.
     // The entry step: fills the pages (or proposes) and runs the whole chain.
     virtual void etapeEntree() = 0;
@@ -113,65 +91,14 @@ protected:
     // Whether the tab switch may bring a page to the front.
     virtual bool peutMontrerPage() { return true; }
 
-    // Runs a computation that may propose (a box's rule, a page's
-    // validation); in "Modify", from the typed values, whatever the mode. In
-    // the proposal mode, where it would replace a value typed since the
-    // window was shown, a question naming them comes first: "Continue" keeps
-    // the proposal, the other answer the typed values. One answer holds for
-    // the whole user action (a box left for OK or a tab, then its
-    // validation); a value kept stays kept, later proposals made around it,
-    // until its box is typed into again. A box left for another control
-    // than OK or a tab never asks; its typed value stays until such an act.
-    void gardeSaisies(const std::function<void()>& calcul);
     // valideOnglet under gardeSaisies.
     void valideOngletGarde(int16_t i);
-    // An option or check box whose click proposes the settings again: in the
-    // proposal mode, the typed values it would replace are asked about as at
-    // OK (once; a value kept earlier stays kept without asking); outside it,
-    // nothing is asked. Those kept go back through their boxes' rules; one
-    // the box no longer takes is said (ditDeplacement).
-    void proposeSurClic(const std::function<void()>& clic);
-    // Said under the gaps while the box shows what it shows now: a device
-    // step or range that moved its value.
-    void ditDeplacement(QLineEdit* box, const QString& phrase);
-    // A check box or option that switches a function on or off (out-of-step
-    // blocking, signalling, an image, the PSEL): what the click proposes
-    // changes no value typed since the window was shown, nor a box tied to
-    // one; each goes back through its box's rule, without a question.
-    void basculeFonction(const std::function<void()>& clic);
-    // Both run the click so: no choice names a timer, so the timers set
-    // before it (typed now or confirmed) stay set, as they stood.
-    void clicGardantTemporisations(const std::function<void()>& clic);
 
-    // A tie between boxes: each box refuses only its own range, so tied
-    // boxes can be typed in any order; the tie is checked at OK, or on
-    // leaving a tab whose calculation uses them. Broken, it keeps the window,
-    // names the boxes and values, the rule and what to change, selects the
-    // first box, shows its note beside them, and the model's rules compute
-    // nothing from it (what derives from it shows "####").
-    struct Lien {
-        // The tied boxes, named by nommeSaisie; the first is selected.
-        std::vector<QLineEdit*> boites;
-        // Whether the settings as they stand keep the tie.
-        std::function<bool()> tenu;
-        // What the values must satisfy: "X1 ≤ X2 ≤ 5 × X1".
-        QString regle;
-        // What to change: "raise X2 or lower X1".
-        QString remede;
-        // The tabs whose calculation uses these values (none: every tab).
-        std::vector<int> onglets;
-        // Shows the rule while the tie is broken (creeNoteLien).
-        QLabel* note = nullptr;
-        // The rule with the numbers it reads as they stand, where they are
-        // not the boxes' own ("from 6,95 to 55,56 ΩS"); empty: `regle`.
-        std::function<QString()> regleChiffree = {};
-    };
+    // A tie (Lien, relaycalc/conduite_saisies.h) declared: its note shows
+    // its rule while it is broken.
     void declareLien(Lien lien);
     // An empty note that keeps its place while it is hidden.
     static QLabel* creeNoteLien(QWidget* parent, const QString& nom);
-    // Whether a tie of this box (of the window, with no box) is broken.
-    bool lienRompu(const QLineEdit* boite) const;
-    bool lienRompu() const;
     // Whether the opening's failed calculation left this box without a
     // value (none typed since, outside the proposal mode).
     bool sansValeur(const QLineEdit* boite) const;
@@ -195,10 +122,6 @@ protected:
     // (CalculReglages::echoue).
     bool reglageEnEchec() const;
 
-    // Ends a proposal step on a plant-to-substation link: records error 20
-    // and marks it as the not-studied stop (liaisonNonEtudiee).
-    [[noreturn]] void arreteLiaisonNonEtudiee();
-
     // What an entry box accepts when its window declares no range for it
     // (declareSaisies): no line needs a value beyond it. A refusal never
     // names it as the box's range.
@@ -220,20 +143,12 @@ protected:
     void surChangement(BoiteTexte* b, std::function<void()> regle);
     // Whether the text of an entry box differs from what it showed when the
     // user entered it (a box only passed through has not changed).
-    bool texteChange(const QObject* b) const;
+    bool texteChange(const QObject* b) const override;
     // The model's name in bold beside OK; the row takes the model's own
     // buttons after it.
     QHBoxLayout* piedModele(const QString& nom);
 
     void ferme(Fermeture f);
-    // Asks the window's return question, naming the typed values that
-    // "Continue" gives up and "Keep" keeps as the pages are proposed again
-    // around them. Enter and Escape stay on the page with what was typed.
-    enum class Retour { abandonner, garder, rester };
-    Retour questionRetour(const std::vector<QObject*>& abandonnees);
-    // Gives up typed values: each box back to what it showed before it was
-    // typed, through its rule.
-    void abandonneSaisiesDe(const std::vector<QObject*>& boites);
     void montrePage(int n);
     void cachePage(int n);
 
@@ -253,8 +168,13 @@ protected:
 private:
     // The tab whose page holds a control (-1: none).
     int ongletDe(const QObject* o) const;
+    // A box's place among the window's boxes, as created (past the last:
+    // not a box).
+    int ordreDe(const QObject* o) const;
+    // The page of a control brought to the front.
+    void montreOngletDe(const QObject* o);
     // The notes of the ties and the gaps, as the settings stand.
-    void majNotes();
+    void majNotes() override;
     // Said under the gaps while the window is shown over the relay's
     // confirmed setting: that it was computed on the line as it stood, where
     // the line has changed since, and, opened on a proposal over it, each
@@ -276,14 +196,6 @@ private:
     // tab `onglet` uses (any tie for -1). A tie with a box on tab `vers` is
     // not told: that tab is where the user mends it.
     bool liensTenus(int onglet, int vers = -1);
-    // Whether the calculation of tab `onglet` uses a tie (every tab's does
-    // for -1, and a tie that names no tab is used by all).
-    static bool lienUtilise(const Lien& l, int onglet);
-    // Whether a tie is broken as the settings stand (not while one of its
-    // boxes has no value).
-    bool rompu(const Lien& l) const;
-    // Whether a tie the calculation of tab `onglet` uses is broken.
-    bool lienRompuPour(int onglet) const;
     // Tells why OK or a tab is refused over a box: its page comes to the
     // front, and the box is selected.
     void refuseSur(QLineEdit* boite, const QString& message);
@@ -321,7 +233,6 @@ private:
     // True (once) when an entry was refused as the focus left it for OK or a
     // tab header.
     bool clicAnnule();
-    bool erreurNonEtudiee() const;
     // Tells the failure pending (a positive numeroErreur) while the window
     // is shown for the user, whatever its opener would tell, and leaves -1:
     // told once, the setting not computed.
@@ -341,31 +252,32 @@ private:
     // mirrors a box) is not named.
     QStringList autresChangements(const Instantane& avant, const Instantane& apres,
                                   const std::vector<QObject*>& exclues) const;
-    // The boxes typed since the window was shown whose value is no longer
-    // the one typed.
-    std::vector<QObject*> saisiesRemplacees() const;
-    // After a proposal: puts the kept values it replaced back and computes
-    // again from them; false when that fails and the computation was made
-    // from `avant` outside the proposal mode instead.
-    bool remetGardees(const Instantane& avant, const std::function<void()>& calcul);
-    // A typed value back into its box, through the box's rule.
-    void remetSaisie(QObject* o);
+    QStringList autresChangements(const Vue& avant, const Vue& apres,
+                                  const std::vector<QObject*>& exclues) const override;
+    void remetSaisie(QObject* o) override;
     // Boxes in the order the window lays them out (as created).
-    void rangeCommeLaFenetre(std::vector<QObject*>& boites);
+    void rangeCommeLaFenetre(std::vector<QObject*>& boites) override;
 
-    using Reponse = SaisiesReglage::Reponse;
-    using But = questions_reglage::But;
-    But m_but = But::onglet;
-    // Asks whether the proposal may replace the typed values of `boites`,
-    // naming each with its typed value (and the value its rule holds it at,
-    // from `gardes`, when that differs) and its proposed value, and what each
-    // answer does for the act under way (m_but). Enter keeps what was typed;
-    // Escape stays, the answer that changes least.
-    Reponse questionSaisies(const std::vector<QObject*>& boites, const std::map<QObject*, QString>& proposes,
-                            const std::map<QObject*, QString>& gardes = {}, const QStringList& autres = {});
-    // Asks `texte` with the buttons given; the answer's index (-1: Escape).
-    int pose(const QString& texte, const std::array<QString, 3>& boutons, int defaut);
-    using Acte = ActesReglage::Acte;
+    int pose(const QString& titre, const QString& texte, const std::array<QString, 3>& boutons, int defaut) override;
+    QString nomDe(QObject* o) const override;
+    QString ligneChoixDe(QObject* o, bool coche) const override;
+    // What the proposal-mode flow reads and writes of the window.
+    bool fermee() const override { return dechargee(); }
+    bool enModifier() const override { return m_activite.enModifier; }
+    Sortie sortie() const override { return m_activite.sortie; }
+    Vue vue() override;
+    void remetVue(const Vue& v) override;
+    QString texteBoite(QObject* o) const override;
+    void ecritBoite(QObject* o, const QString& texte) override;
+    QString texteLu(QObject* o) const override;
+    bool cocheDe(QObject* o) const override;
+    bool aLeFocus(QObject* o) const override;
+    void videBoite(QObject* o) override;
+    void videLibelle(QLabel* l) override;
+    QObject* focusCle() const override { return focusWidget(); }
+    QString horsPlage(QObject* o, const QString& texte) const override;
+    bool manque(const QObject* o) const override { return m_echec.manque(o); }
+    void differeNotes(const std::function<void()>& f) override;
 
     // What the window is doing; what lasts a scope is held by a Pendant.
     struct Activite {
@@ -374,9 +286,8 @@ private:
         // click has turned the proposal mode on.
         bool enModifier = false;
         bool montree = false;  // centred on its first show
-        // A box being left for another control (no question) or for OK or a
-        // tab ("Stay" keeps its value, as for another control, and drops the click).
-        enum class Sortie { aucune, versControle, versClic } sortie = Sortie::aucune;
+        // A box being left for another control or for OK or a tab.
+        Sortie sortie = Sortie::aucune;
         bool clicAnnule = false;  // that click is dropped: the box refused its entry
         // A snapshot being put back: the focus moving as pages hide runs no rule.
         bool remise = false;
@@ -387,8 +298,6 @@ private:
     };
     Activite m_activite;
     DescriptionFenetre m_desc;
-    // What the user typed and clicked since the window was shown, and kept.
-    SaisiesReglage m_saisies;
     // The window as it opened (leaving drops back to it), and the controls
     // the user has been into since.
     std::unique_ptr<Instantane> m_ouverture;
@@ -403,9 +312,6 @@ private:
     // one pressed.
     std::set<QObject*> m_boutonsSuivis;
     QObject* m_presse = nullptr;
-    // The user's acts, and the answer to the proposal question for the one
-    // under way.
-    ActesReglage m_actes;
     struct Boite {
         std::function<void()> perteFocus;
         QString texteEntree;
@@ -413,7 +319,6 @@ private:
         int ordre = 0;
     };
     std::map<QObject*, Boite> m_boites;
-    std::vector<Lien> m_liens;
     // Clicks on OK and the tabs, and return questions asked, so far.
     int m_clics = 0;
     int m_questions = 0;
@@ -421,7 +326,6 @@ private:
     // value (relayforms/echec_calcul.h), followed in fenetre_reglage_echec.cpp:
     // after a failed proposal the window is "Modify" on the values typed.
     SuiviEchec m_echec;
-    bool apresEchec() const;  // CalculReglages::proposeeEchouee
     void entreeSuivie();
     void noteEchecEntree();
     bool valeursManquantes();
@@ -429,19 +333,5 @@ private:
     // The box the user typed into since he entered it.
     QObject* m_enEdition = nullptr;
     QObject* m_boiteQuittee = nullptr;  // the box whose leaving is handled
-    struct Temporisation;
-    std::vector<Temporisation> m_temporisations;
-    // A timer box the window puts a value back into: emptied, its timer is
-    // not set again and there is nothing to read (true); else it is set.
-    bool remetTemporisation(const QObject* o);
-    // `texte` put back into a box through its range and rule, as typed;
-    // false where they refuse it, the box and settings left as they were.
-    bool remetTexte(QObject* o, const QString& texte);
-    // A box's value as compared with what was typed: empty for a timer not set.
-    QString texteVu(QObject* o) const;
-    // The boxes of the timers not set show empty, and their labels nothing
-    // (not the box being typed in, nor one holding what the user typed).
-    void videTemporisationsNonReglees();
-    // Whether the box is a timer's (declareTemporisation).
-    bool estTemporisation(const QObject* o) const;
+    void passeRegle(QObject* o, const QString& texte) override;
 };

@@ -194,7 +194,6 @@ void ControlesReglage::rangeeEntiere(QGroupBox* g, QWidget* w) {
     grille->addWidget(w, grille->count() == 0 ? 0 : grille->rowCount(), 0, 1, -1);
 }
 
-
 namespace {
 const char* const proprieteHorsReglage = "horsReglage";
 }  // namespace

@@ -16,6 +16,10 @@ class QRadioButton;
 class QWidget;
 
 class ControlesReglage {
+public:
+    // Chooses none of a set of options (no handler runs).
+    static void aucuneOption(std::initializer_list<QRadioButton*> options);
+
 protected:
     // A derived-value label: it asks for no more room than a long number
     // and elides what does not fit, so that no value widens the window.
@@ -23,8 +27,6 @@ protected:
     // An option button and a check box with their names and captions.
     static QRadioButton* creeOption(QWidget* parent, const QString& nom, const QString& texte);
     static QCheckBox* creeCase(QWidget* parent, const QString& nom, const QString& texte);
-    // Chooses none of a set of options (no handler runs).
-    static void aucuneOption(std::initializer_list<QRadioButton*> options);
     // The title written at the top of a page.
     static QLabel* titrePage(const QString& titre, QWidget* parent);
     // A derived value written with its label's format.

@@ -74,12 +74,7 @@ bool FenetreReglage::valeursManquantes() {
         refuseSur(box, texte);
         return true;
     }
-    if (const int i = ongletDe(premiere); i >= 0 && i != ongletCourant) {
-        montrePage(i);
-        cachePage(ongletCourant);
-        ongletCourant = int16_t(i);
-    }
-    majNotes();
+    montreOngletDe(premiere);
     core.titreMessage = nomProduit + QStringLiteral(" : Attention");
     core.iconeMessage = 3;
     core.texteMessage = texte;

@@ -8,41 +8,17 @@
 #include "network/donnees_reseau.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
-#include "relayforms/ouverture_reglage.h"
 
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
-#include <QLabel>
-#include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
-
-// A timer box, its timer and the labels worked out from it.
-struct FenetreReglage::Temporisation {
-    QLineEdit* boite;
-    QString cle;
-    std::vector<QLabel*> derives;
-};
 
 namespace fenetre_reglage {
 
 inline bool raisonUtilisateur(Qt::FocusReason r) {
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
-
-// The error a proposal stopped on a plant-to-substation link records.
-constexpr int16_t erreurCalcul = 20;
-
-// Whether a tie holds as the settings stand (a rule that cannot be computed
-// does not).
-inline bool tenu(const std::function<bool()>& t) {
-    try {
-        return t();
-    } catch (...) {
-        return false;
-    }
 }
 
 // An option or check box and its state ("chosen", "ticked") as a message
@@ -52,9 +28,6 @@ inline bool tenu(const std::function<bool()>& t) {
 QString ligneOption(const QAbstractButton* o, const QString& etat);
 // A choice the user made, as a question names it: chosen, ticked, cleared.
 QString ligneChoix(const QAbstractButton* o, bool coche);
-
-// The settings windows alive, whose gap notes follow the checks.
-std::vector<FenetreReglage*>& fenetresVivantes();
 
 // While one lives, the gap notes of the windows are brought up to date once,
 // when the last ends, instead of at each gap a calculation adds.
@@ -69,22 +42,6 @@ private:
     // How many are alive, this one counted.
     std::optional<Pendant<int>> m_niveau;
     int m_exceptions;
-};
-
-// The proposal mode off while it lives, put back even on an error. Asked
-// for the typed values, it also keeps settings a failed proposal left from
-// being proposed afresh (`actif`).
-class HorsProposition {
-public:
-    static bool actif() { return enCours(); }
-
-private:
-    static bool& enCours() {
-        static bool b = false;
-        return b;
-    }
-    Pendant<bool> m_mode{core.modeReglerTout, false};
-    Pendant<bool> m_actif{enCours(), true};
 };
 
 }  // namespace fenetre_reglage

@@ -8,7 +8,6 @@
 #include "core/portee.h"
 #include "relaycalc/outils_reglage.h"
 #include "core/saisie.h"
-#include "network/ligne_modifiee.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/questions_reglage.h"
 
@@ -44,21 +43,6 @@ QLabel* FenetreReglage::creeNoteLien(QWidget* parent, const QString& nom) {
     return l;
 }
 
-using fenetre_reglage::tenu;
-
-bool FenetreReglage::rompu(const Lien& l) const {
-    // A box a failure left without a value ties nothing yet.
-    for (const QLineEdit* b : l.boites)
-        if (m_echec.manque(b)) return false;
-    return !tenu(l.tenu);
-}
-
-bool FenetreReglage::lienRompu(const QLineEdit* boite) const {
-    return std::any_of(m_liens.begin(), m_liens.end(), [this, boite](const Lien& l) {
-        return std::find(l.boites.begin(), l.boites.end(), boite) != l.boites.end() && rompu(l);
-    });
-}
-
 bool FenetreReglage::sansValeur(const QLineEdit* boite) const { return m_echec.sansValeur(boite); }
 
 void FenetreReglage::ecritSiValeur(std::initializer_list<const QLineEdit*> sources, QLabel* l, double v,
@@ -80,10 +64,6 @@ void FenetreReglage::deriveDe(std::initializer_list<const QLineEdit*> sources, Q
 
 void FenetreReglage::ecritDerive(QLabel* l, double v, const QString& format) const {
     if (!m_echec.libelleSansValeur(l)) ecrit(l, v, format);
-}
-
-bool FenetreReglage::lienRompu() const {
-    return std::any_of(m_liens.begin(), m_liens.end(), [this](const Lien& l) { return rompu(l); });
 }
 
 void FenetreReglage::majNotes() {
@@ -126,31 +106,14 @@ void FenetreReglage::majNotes() {
     ajusteEcarts();
 }
 
-void FenetreReglage::ditDeplacement(QLineEdit* box, const QString& phrase) {
-    m_saisies.deplace(box, phrase, box->text());
-    majNotes();
-}
-
 QString FenetreReglage::noteReglageEnVigueur() {
     if (!m_activite.ouverte || core.modeSuperposition) return QString();
-    QString ligne = assiseReglageConfirme(m_desc.modele).phrase();
-    QStringList note;
-    if (m_vueEnVigueur) {
-        // Opened on the proposal over the setting in force: what its OK
-        // would replace of that setting, as the window showed it.
-        const QStringList remplaces = autresChangements(*m_vueEnVigueur, instantane(), {});
-        if (!remplaces.isEmpty()) {
-            if (!ligne.isEmpty()) ligne += QLatin1Char(' ');
-            note << ligne + QStringLiteral("OK replaces these values of the confirmed setting with those shown:")
-                 << remplaces;
-        } else if (!ligne.isEmpty()) {
-            note << ligne + QStringLiteral(" OK confirms the values shown, those of the confirmed setting, on the "
-                                          "line as it now stands.");
-        }
-    } else if (!ligne.isEmpty() && reglagesConfirmesPour(m_desc.modele)) {
-        note << ligne + QStringLiteral(" OK confirms it on the line as it now stands.");
-    }
-    return note.join(QLatin1Char('\n'));
+    // Opened on the proposal over the setting in force: what its OK would
+    // replace of that setting, as the window showed it.
+    std::optional<QStringList> remplaces;
+    if (m_vueEnVigueur) remplaces = autresChangements(*m_vueEnVigueur, instantane(), {});
+    return questions_reglage::texteEnVigueur(assiseReglageConfirme(m_desc.modele).phrase(), remplaces,
+                                             reglagesConfirmesPour(m_desc.modele));
 }
 
 void FenetreReglage::ajusteEcarts() {
@@ -190,7 +153,7 @@ void FenetreReglage::reverifie(int page) {
     if (page >= 0) {
         // What a rule could not store while a failure stood is read again
         // from the boxes: the step's own failure keeps the gaps as they were.
-        const fenetre_reglage::HorsProposition hors;
+        const HorsProposition hors;
         const fenetre_reglage::NotesDifferees differees;
         auto* dedans = dynamic_cast<BoiteTexte*>(QApplication::focusWidget());
         if (dedans && !m_boites.count(dedans)) dedans = nullptr;
@@ -229,32 +192,14 @@ void FenetreReglage::reverifie(int page) {
     core.numeroErreur = erreur;
 }
 
-bool FenetreReglage::lienUtilise(const Lien& l, int onglet) {
-    return onglet < 0 || l.onglets.empty() || std::find(l.onglets.begin(), l.onglets.end(), onglet) != l.onglets.end();
-}
-
-bool FenetreReglage::lienRompuPour(int onglet) const {
-    return std::any_of(m_liens.begin(), m_liens.end(),
-                       [this, onglet](const Lien& l) { return lienUtilise(l, onglet) && rompu(l); });
-}
-
 QString FenetreReglage::texteLien(const Lien& l) const {
     QStringList noms;
-    for (QLineEdit* b : l.boites) {
-        QString nom = nomSaisie(b);
-        if (nom.isEmpty()) nom = b->objectName();
-        noms << nom + QStringLiteral(" = ") + b->text();
-    }
+    for (QObject* b : l.boites) noms << nomDeBoite(b) + QStringLiteral(" = ") + texteBoite(b);
     return questions_reglage::texteLien(noms, l.regleChiffree ? l.regleChiffree() : l.regle, l.remede);
 }
 
 void FenetreReglage::refuseSur(QLineEdit* boite, const QString& message) {
-    if (const int i = ongletDe(boite); i >= 0 && i != ongletCourant) {
-        montrePage(i);
-        cachePage(ongletCourant);
-        ongletCourant = int16_t(i);
-    }
-    majNotes();
+    montreOngletDe(boite);
     signaleRefus(boite, message);
 }
 
@@ -263,10 +208,10 @@ bool FenetreReglage::liensTenus(int onglet, int vers) {
         if (!lienUtilise(l, onglet) || l.boites.empty() || !rompu(l)) continue;
         // Going to a page that holds one of its boxes is going to mend it.
         if (vers >= 0 && std::any_of(l.boites.begin(), l.boites.end(),
-                                     [this, vers](const QLineEdit* b) { return ongletDe(b) == vers; }))
+                                     [this, vers](const QObject* b) { return ongletDe(b) == vers; }))
             continue;
         // The first box comes to the front on its page, and is selected.
-        refuseSur(l.boites.front(), texteLien(l));
+        refuseSur(static_cast<QLineEdit*>(l.boites.front()), texteLien(l));
         return false;
     }
     return true;

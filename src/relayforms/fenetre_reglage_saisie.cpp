@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 
 using namespace fenetre_reglage;
 
@@ -63,8 +62,6 @@ bool FenetreReglage::texteChange(const QObject* b) const {
     const auto* box = qobject_cast<const QLineEdit*>(b);
     return it == m_boites.end() || !box || box->text() != it->second.texteEntree;
 }
-
-
 
 bool FenetreReglage::clicAnnule() {
     const bool annule = m_activite.clicAnnule;
@@ -219,7 +216,7 @@ bool FenetreReglage::eventFilter(QObject* o, QEvent* e) {
             bool pris = false;
             {
                 const Pendant sortie(m_activite.sortie,
-                                     versClic ? Activite::Sortie::versClic : Activite::Sortie::versControle);
+                                     versClic ? Sortie::versClic : Sortie::versControle);
                 std::optional<SuiviEchec::Deduction> deduction;
                 if (apresEchec() && texteChange(box)) deduction.emplace(m_echec);
                 pris = appliqueSaisie(box, it->second.texteEntree, [&] { gardeSaisies(regle); }, [&] {

@@ -21,7 +21,7 @@
 #include <map>
 
 namespace {
-enum class Sortie { garder, abandonner, rester };
+enum class Quitte { garder, abandonner, rester };
 }  // namespace
 
 QString fenetre_reglage::ligneChoix(const QAbstractButton* o, bool coche) {
@@ -83,7 +83,7 @@ FenetreReglage::Instantane FenetreReglage::vueDuReglage(const EtatReglages& r) {
     {
         // No box runs its rule on the texts being written.
         const Pendant remise(m_activite.remise, true);
-        const fenetre_reglage::HorsProposition hors;
+        const HorsProposition hors;
         reglages = r;
         piegeErreur([&] {
             verifieDonneesLigne();
@@ -112,14 +112,12 @@ QStringList FenetreReglage::textesSaisis() const {
         if (m_boites.count(w)) {
             const auto* box = static_cast<const QLineEdit*>(w);
             if (box->text() == c.texte) continue;
-            QString nom = nomSaisie(const_cast<QLineEdit*>(box));
-            if (nom.isEmpty()) nom = box->objectName();
             const auto a = avant.find(w);
             // An empty timer box says what its grey hint says: "not set".
             const auto vu = [box](const QString& t) {
                 return t.isEmpty() && !box->placeholderText().isEmpty() ? box->placeholderText() : t;
             };
-            textes << QStringLiteral("- ") + nom + QStringLiteral(": ") + vu(box->text()) +
+            textes << QStringLiteral("- ") + nomDeBoite(w) + QStringLiteral(": ") + vu(box->text()) +
                           (a == avant.end() ? QString() : QStringLiteral(" (was ") + vu(a->second) + QLatin1Char(')'));
         } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
             // An option let go is told by the one chosen.
@@ -158,29 +156,19 @@ void FenetreReglage::demandeSortie() {
                                 : rompu != m_liens.end() ? texteLien(*rompu) + QLatin1Char(' ')
                                                          : QString();
     const QString t = questions_reglage::texteSortie(tapes, empechement, garder, sansReglage());
-    core.titreMessage = nomProduit + QStringLiteral(" : confirmer");
-    core.iconeMessage = 3;
-    core.texteMessage = t;
     // Enter keeps what was typed: "Keep", or "Stay" where it cannot be kept.
-    if (garder) {
-        core.boutonsMessage = {QStringLiteral("&Keep"), QStringLiteral("&Drop"), QStringLiteral("&Stay")};
-        core.defautMessage = 0;
-    } else {
-        core.boutonsMessage = {QStringLiteral("&Drop"), QStringLiteral("&Stay"), QString()};
-        core.defautMessage = 1;
-    }
-    core.initialisationSuspendue = true;
-    poseQuestion();
-    laisseEvenements();
-    core.initialisationSuspendue = false;
+    const std::array<QString, 3> boutons =
+        garder ? std::array<QString, 3>{QStringLiteral("&Keep"), QStringLiteral("&Drop"), QStringLiteral("&Stay")}
+               : std::array<QString, 3>{QStringLiteral("&Drop"), QStringLiteral("&Stay"), QString()};
+    const int choisi = pose(nomProduit + QStringLiteral(" : confirmer"), t, boutons, garder ? 0 : 1);
     if (dechargee()) return;
     // Escape on the question answers no button: the user stays.
-    if (core.reponseMessage < 0) return;
-    const int reponse = core.reponseMessage + (garder ? 0 : 1);
-    switch (Sortie(std::min(reponse, 2))) {
-    case Sortie::garder: Command1->click(); break;
-    case Sortie::abandonner: abandonneSaisies(); break;
-    case Sortie::rester: break;
+    if (choisi < 0) return;
+    const int reponse = choisi + (garder ? 0 : 1);
+    switch (Quitte(std::min(reponse, 2))) {
+    case Quitte::garder: Command1->click(); break;
+    case Quitte::abandonner: abandonneSaisies(); break;
+    case Quitte::rester: break;
     }
 }
 

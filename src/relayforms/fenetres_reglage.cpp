@@ -5,7 +5,6 @@
 #include "network/donnees_reseau.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
-#include "relayforms/ouverture_reglage.h"
 
 namespace {
 // Settings that are not this relay's confirmed setting: the window loads
@@ -48,7 +47,7 @@ bool montreFenetreReglage(int32_t typeProtection) {
     // What "Drop" gives this relay back: its setting in force, the proposal
     // the window opens on, or no setting.
     const bool enVigueur = reglagesConfirmesPour(typeProtection);
-    const FenetreReglage::Ouverture ouverture(enVigueur ? std::make_shared<const EtatReglages>(reglages) : nullptr,
+    const ConduiteSaisies::Ouverture ouverture(enVigueur ? std::make_shared<const EtatReglages>(reglages) : nullptr,
                                               !enVigueur && !proposition);
     m->montreFenetre();
     if (FenetreReglage::confirmations() != confirmations || proposition) return true;

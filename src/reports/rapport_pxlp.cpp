@@ -190,6 +190,9 @@ void tableauPXLP() {
         {"Backward out of step reactance", r.PXLP_XpompageAmont_BT, r.PXLP_XpompageAmont_HT},
     };
     for (const auto& x : reactances) {
+        // Switched off, the out-of-step reactances are no setting of the
+        // relay: the row below says the function is off.
+        if (!r.PD3A_Pompage && &x >= &reactances[2]) break;
         avance();
         imprimeLibelle(0, QString::fromUtf8(x.libelle));
         reactance(x.bt, x.ht);

@@ -106,7 +106,10 @@ private slots:
         preparationTest();
         QVERIFY(dossier.isValid());
     }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
     void cleanup() {
         dechargeFenetresReglage();
         decharge<frmDémarre>();
@@ -246,49 +249,85 @@ private slots:
         QCOMPARE(apres, QStringList(3, QString()));
     }
 
-    // S321-5 confirmed with XG1 typed; "Modify" again, out of step unticked
-    // by a click, Tab, OK. The switch changes the function alone (XG1 stays
-    // the engineer's, the mode stays "Modify"); the window hides the
-    // out-of-step limits and timers and the paper says the function is off,
-    // printing none of them, every control shown printed as shown; the
-    // window opened again shows what the paper says.
-    void pompageS321Coupe() {
-        ouvre(codeS321, 90, 35, 1000, 1);
+    // A relay confirmed with a zone typed; "Modify" again, out of step
+    // unticked by a click, Tab, OK. The switch changes the function alone
+    // (the zone stays the engineer's, the mode stays "Modify"); the window
+    // hides or empties the out-of-step values and the paper says the
+    // function is off, printing none of them, every control shown printed as
+    // shown; the window opened again shows what the paper says.
+    void pompageCoupe_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<int>("kv");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<int>("tc");
+        QTest::addColumn<float>("in");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("montre");
+        // The window's out-of-step controls, hidden or left empty.
+        QTest::addColumn<QStringList>("sansValeur");
+        // The paper's phrase of the function off, and what it no longer prints.
+        QTest::addColumn<QString>("eteint");
+        QTest::addColumn<QStringList>("absents");
+        QTest::newRow("S321-5") << int(codeS321) << "frmS321" << 90 << 35.0 << 1000 << 1.0f << "txtx1_bt" << "7"
+                                << "7,00" << QStringList{"txtx1t5_bt", "txtr1r6_bt", "txtdelta", "txtdviv"}
+                                << "Out of step enabled\\s+no" << QStringList{"OSBD", "UBD", "X1T5", "R1R6"};
+        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP" << 225 << 50.0 << 2000 << 1.0f << "txtx1_bt" << "2"
+                              << "2" << QStringList{"txtdelta", "txtlargeBT", "txtlargeHT"}
+                              << "Out of step\\s+no\\s*\\n"
+                              << QStringList{"Forward out of step reactance", "Backward out of step reactance",
+                                             "band width"};
+    }
+    void pompageCoupe() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(int, kv);
+        QFETCH(double, km);
+        QFETCH(int, tc);
+        QFETCH(float, in);
+        QFETCH(QString, boite);
+        QFETCH(QString, tape);
+        QFETCH(QString, montre);
+        QFETCH(QStringList, sansValeur);
+        QFETCH(QString, eteint);
+        QFETCH(QStringList, absents);
+        ouvre(modele, kv, km, tc, in);
         const QString pdf = fichierPdf();
-        QString papier, x1Apres, x1Rouverte;
+        QString papier, zoneApres, zoneRouverte;
         bool cocheApres = true, cocheRouverte = true;
         VueFenetre vue;
         Pilote p;
-        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmS321").alors([&](QWidget* d) {
-            p.clique(ongletDe(d, "txtx1_bt")).tape("txtx1_bt", "7").touche(Qt::Key_Tab).clique("Command1");
-            p.dans("frmDémarre").clique("cmdextra").dans("frmS321").alors([&](QWidget* d) {
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* d) {
+            p.clique(ongletDe(d, boite)).tape(boite, tape).touche(Qt::Key_Tab).clique("Command1");
+            p.dans("frmDémarre").clique("cmdextra").dans(fenetre).alors([&](QWidget* d) {
                 p.clique(ongletDe(d, "chkPompage")).clique("chkPompage", 4).touche(Qt::Key_Tab).alors([&](QWidget* d) {
                     cocheApres = controle<QAbstractButton>(d, "chkPompage")->isChecked();
-                    x1Apres = controle<QLineEdit>(d, "txtx1_bt")->text();
+                    zoneApres = controle<QLineEdit>(d, boite)->text();
                     vue = vueDeFenetre(static_cast<QDialog*>(d));
                 });
                 p.clique("Command1");
                 imprime(p, pdf, &papier);
-                p.dans("frmDémarre").clique("cmdextra").dans("frmS321").alors([&](QWidget* d) {
+                p.dans("frmDémarre").clique("cmdextra").dans(fenetre).alors([&](QWidget* d) {
                     cocheRouverte = controle<QAbstractButton>(d, "chkPompage")->isChecked();
-                    x1Rouverte = controle<QLineEdit>(d, "txtx1_bt")->text();
+                    zoneRouverte = controle<QLineEdit>(d, boite)->text();
                 });
                 p.clique("Command1").dans("frmDémarre");
             });
         });
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QVERIFY(!cocheApres);
-        QCOMPARE(x1Apres, QString("7,00"));
+        QCOMPARE(zoneApres, montre);
         QStringList montres;
-        for (const char* b : {"txtx1t5_bt", "txtr1r6_bt", "txtdelta", "txtdviv"})
-            if (vue.at(b).montre) montres << b;
+        for (const QString& b : sansValeur)
+            if (vue.at(b).montre && !vue.at(b).texte.isEmpty()) montres << b;
         QVERIFY2(montres.isEmpty(), qPrintable(montres.join(' ')));
         QVERIFY(!cocheRouverte);
-        QCOMPARE(x1Rouverte, QString("7,00"));
+        QCOMPARE(zoneRouverte, montre);
         papier.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
-        QVERIFY2(papier.contains(QRegularExpression(QStringLiteral("Out of step enabled\\s+no"))), qPrintable(papier));
-        for (const char* code : {"OSBD", "UBD", "X1T5", "R1R6"}) QVERIFY2(!papier.contains(QLatin1String(code)), code);
-        const QStringList fautes = fautesPapier(vue, papier, tablePapier(codeS321));
+        QVERIFY2(papier.contains(QRegularExpression(eteint)), qPrintable(papier));
+        for (const QString& a : absents) QVERIFY2(!papier.contains(a), qPrintable(a + "\n" + papier));
+        const QStringList fautes = fautesPapier(vue, papier, tablePapier(modele));
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
     }
 

@@ -135,8 +135,9 @@ private slots:
         QVERIFY(contient(t, "Factor k5\\s+\\(K5\\) =\\s+3\\s+0,500\\s*\\n"));
         QVERIFY(contient(t, fr("Backward multiphase pick up : X5\\s+5,95\\s+Ω/ph\\s+11,90\\s+Ω/ph")));
         QVERIFY(contient(t, fr("Backward single phase pick up : X'5\\s+3,50\\s+Ω/ph\\s+7,00\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Forward out of step reactance\\s+13,10\\s+Ω/ph\\s+26,20\\s+Ω/ph")));
-        QVERIFY(contient(t, fr("Backward out of step reactance\\s+7,25\\s+Ω/ph\\s+14,50\\s+Ω/ph")));
+        // Nor are the out-of-step reactances: the function is printed off.
+        QVERIFY(!t.contains(QStringLiteral("out of step reactance")));
+        QVERIFY(contient(t, "Out of step\\s+no\\s*\\n"));
 
         const QString s = pages[2];
         // The residual current threshold once, on the settings table.
@@ -152,6 +153,20 @@ private slots:
         QVERIFY(contient(s, "Backward pick up timer\\s+\\(T5\\) =\\s+03\\s+300\\s+ms"));
         // The report reads the settings: the window was never loaded.
         QVERIFY(!estChargee<frmPXLP>());
+    }
+
+    // Out of step on: delta, its band and both out-of-step reactances as
+    // set, the function printed on.
+    void pompage() {
+        reglages.PD3A_Pompage = true;
+        reglages.PDS_delta = 0.2;
+        options.partiesImprimees = {false, true, false};
+        imprimeDemarre();
+        const QString t = pagesDuPdf(fichier).join("\n");
+        QVERIFY2(contient(t, fr("Delta\\s+\\(\\s*Δ\\s*\\) =\\s+0,2\\s+0,2\\s*\\n")), qPrintable(t));
+        QVERIFY(contient(t, fr("Forward out of step reactance\\s+13,10\\s+Ω/ph\\s+26,20\\s+Ω/ph")));
+        QVERIFY(contient(t, fr("Backward out of step reactance\\s+7,25\\s+Ω/ph\\s+14,50\\s+Ω/ph")));
+        QVERIFY(contient(t, "Out of step\\s+yes\\s*\\n"));
     }
 
     // A check names the setting its rule tests, in the diagnostics window

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(std::function<QStringList()>)
@@ -122,12 +123,51 @@ private slots:
                })
             << QStringLiteral("no value of A or C clears it without breaking a tie: check the current transformers' "
                               "ratio, the transformers' reactances and the load currents in the network values");
+        // While A ≤ C is broken the rule computes nothing and the gap
+        // stays: A is tried with C carried along at the ratio it stands to
+        // A (4,5 / 4).
+        QTest::newRow("a tie carried along where the rule stops")
+            << 4.5 << std::function<void()>([] {
+                   if (A < 5 || A > C + 1e-9) ecart(gap("Gap A", QStringLiteral("raise A to 5,00 ΩS"), 9));
+               })
+            << std::function<QStringList()>([] {
+                   return A > C + 1e-9 ? QStringList{QStringLiteral("A ≤ C")} : QStringList();
+               })
+            << QStringLiteral("raise A to 5,00 ΩS, with C at 5,63 ΩS");
         // The model says no value clears it; B at 2,99 or less does.
         QTest::newRow("a move the model missed")
             << 9.0 << std::function<void()>([] {
                    if (B >= 3) ecart(gap("Gap B", QStringLiteral("none does on this line: check the network values"), 9));
                })
             << std::function<QStringList()>() << QStringLiteral("lower B to 2,99 ΩS, or check the network values");
+        // 1.2 × B within A: A alone past 5,5 and B alone under 4,5 each
+        // bring a gap of their own; B lowered to 4,58 with A raised as far
+        // as it goes clears it.
+        QTest::newRow("a joint move of the boxes the check ties")
+            << 9.0 << std::function<void()>([] {
+                   if (1.2 * B > A + 1e-9)
+                       ecart(gap("Gap of A and B", QStringLiteral("none does on this line: check the network values"), 9));
+                   if (A > 5.5 + 1e-9) ecart(gap("Gap A2", QStringLiteral("lower A"), 3));
+                   if (B < 4.5 - 1e-9) ecart(gap("Gap B2", QStringLiteral("raise B"), 4));
+               })
+            << std::function<QStringList()>()
+            << QStringLiteral("raise A to 5,50 ΩS, with B at 4,58 ΩS, or check the network values");
+        // C holds no value: its range was not walked, and the remedy says
+        // so rather than that no value of it clears the gap.
+        QTest::newRow("a box holding no value")
+            << std::numeric_limits<double>::quiet_NaN() << std::function<void()>([] {
+                   if (!(A + C >= 12)) ecart(gap("Gap of C", QStringLiteral("raise A to 7,00 ΩS"), 9));
+               })
+            << std::function<QStringList()>()
+            << QStringLiteral("C holds no value, so it was not tried (type one first); no value of A clears it: check "
+                              "the current transformers' ratio, the transformers' reactances and the load currents in "
+                              "the network values");
+        // Words before the moves that read "####" are not shown.
+        QTest::newRow("words reading ####")
+            << 9.0 << std::function<void()>([] {
+                   if (A < 5) ecart(gap("Gap A", QStringLiteral("A at #### or more: raise A to 5,00 ΩS"), 9));
+               })
+            << std::function<QStringList()>() << QStringLiteral("raise A to 5,00 ΩS");
     }
     void remedeMontre() {
         QFETCH(double, c);

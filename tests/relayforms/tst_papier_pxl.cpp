@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "core/fenetres.h"
 #include "core/options.h"
+#include "core/saisie.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -24,6 +25,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -450,6 +452,44 @@ private slots:
         if (papier.contains(QStringLiteral("band width"))) faux << "band width printed";
         if (!papier.contains(QRegularExpression(QStringLiteral("Out of step\\s+no\\s*\\n")))) faux << "Out of step: not \"no\"";
         QVERIFY2(faux.isEmpty(), qPrintable(faux.join("\n") + "\n---\n" + papier));
+    }
+
+    // A current transformer of 1, 5 or 3.3 A secondary (1200 A primary):
+    // the line page prints ki as the ratio of the currents the user gave
+    // (1200 / 3.3, not over the 3.2999999523 the secondary is held as) and
+    // kz from it; PXLC's primary ir, 0.2 × 1200 A a step whatever the
+    // secondary, prints whole; the ir box takes 15 steps of 0.2 In.
+    void courantSecondaire_data() {
+        QTest::addColumn<float>("secondaire");
+        QTest::addColumn<QString>("ki");
+        QTest::addColumn<QString>("kz");
+        QTest::addColumn<double>("irMaxi");
+        QTest::newRow("1 A") << 1.0f << "1200" << "1,83" << 3.0;
+        QTest::newRow("5 A") << 5.0f << "240" << "9,17" << 15.0;
+        QTest::newRow("3.3 A") << 3.3f << "363,636363636364" << "6,05" << 9.9;
+    }
+    void courantSecondaire() {
+        QFETCH(float, secondaire);
+        QFETCH(QString, ki);
+        QFETCH(QString, kz);
+        QFETCH(double, irMaxi);
+        QVERIFY(relais(5, 225, 60, 1200, secondaire));
+        std::map<QString, QString> lus;
+        double bas = -1, haut = -1;
+        const QStringList pages = regleEtImprime(true, {}, lus, [&](QDialog* d) {
+            plageDe(controle<QLineEdit>(d, "txtir"), bas, haut);
+        });
+        const QString papier = pages.join(QStringLiteral("\n"));
+        const QString cellule = QStringLiteral("CT\\s+:\\s+1200/%1\\s+Un\\s+:\\s+225000 V\\s+ku\\s+:\\s+2200\\s+ki\\s+:\\s+%2\\s+"
+                                               "⇒\\s*kz :\\s+%3\\n")
+                                    .arg(formateNombre(secondaire, QStringLiteral("0.#")), ki, kz);
+        QVERIFY2(papier.contains(QRegularExpression(cellule)), qPrintable(cellule + "\n" + papier));
+        const QRegularExpression ir(QStringLiteral("Residual current threshold : ir\\s+\\(I\\) =\\s+(\\d+)\\s+[\\d,]+\\s+A\\s+(\\S+)\\s+A"));
+        const QRegularExpressionMatch m = ir.match(papier);
+        QVERIFY2(m.hasMatch(), qPrintable(papier));
+        QCOMPARE(m.captured(2), QString::number(240 * m.captured(1).toInt()));
+        QCOMPARE(bas, 0.0);
+        QCOMPARE(haut, irMaxi);
     }
 
     // A PXLC setting whose desired values are put back as a superposition

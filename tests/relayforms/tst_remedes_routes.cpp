@@ -18,6 +18,7 @@
 #include "reseau_test.h"
 #include "suivi_remedes.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 using namespace suivi_remedes;
@@ -41,6 +42,9 @@ struct RouteSuivie {
 };
 }  // namespace
 Q_DECLARE_METATYPE(RouteSuivie)
+// Enters a line for a model.
+using Poseur = std::function<void(int)>;
+Q_DECLARE_METATYPE(Poseur)
 
 namespace {
 QString fenetreDe(int modele) { return nomFenetreReglage(modele); }
@@ -200,6 +204,114 @@ private slots:
         QVERIFY2(contientEcart(apresDiagnostics, tete, route.ecart) == route.aucun, qPrintable(apresDiagnostics));
     }
 
+    // After a failed proposal (20000 A on the common line), in "Modify":
+    // every box the sound proposal shows typed key by key and left by Tab,
+    // then the first move of the first gap in turn, to the end of the
+    // chain. No move brings back a gap an earlier one cleared, brings
+    // another gap, breaks a tie or leaves "####"; the chain takes no more
+    // steps than the gaps it started with, and OK confirms.
+    void suitLaChaineApresEchec_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<Poseur>("ligne");
+        const std::pair<const char*, Poseur> lignes[] = {
+            {"common line", [](int m) { ligneDuNiveau(m, 225, 50, 2000, 1); }},
+            {"400 kV line", [](int m) { ligne400kV(m); }},
+            {"225 kV line at 1000/5", [](int m) { ligneDuNiveau(m, 225, 50, 1000, 5); }},
+        };
+        for (const auto& [nom, l] : lignes) QTest::addRow("REZ1, %s", nom) << int(codeREZ1) << l;
+    }
+    void suitLaChaineApresEchec() {
+        QFETCH(int, modele);
+        QFETCH(Poseur, ligne);
+        ligne(modele);
+        selection.nomDepart = QStringLiteral("VALLON");
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        charge<frmDémarre>()->show();
+        // The boxes of the sound proposal, page by page.
+        core.modeReglerTout = true;
+        chargeFenetreReglage(modele);
+        struct Boite {
+            int page;
+            QString nom, texte;
+        };
+        std::vector<Boite> boites;
+        QStringList titres;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* w = dynamic_cast<FenetreReglage*>(t)) {
+                for (int k = 0; k < w->nombreOnglets(); ++k) {
+                    titres << w->TitreOnglet[size_t(k)]->objectName();
+                    QWidget* page = w->Options[size_t(k)];
+                    for (QLineEdit* b : page->findChildren<QLineEdit*>())
+                        if (b->isVisibleTo(page) && b->isEnabledTo(page) && !b->isReadOnly() && !b->text().isEmpty())
+                            boites.push_back({k, b->objectName(), b->text()});
+                }
+            }
+        QVERIFY(!boites.empty());
+        dechargeFenetresReglage();
+        reglages = EtatReglages{};
+        core.modeReglerTout = false;
+        reglages.calcul.calculFini(false);
+        reseau.transitTri = reseau.transitMono = reseau.transitMax = 20000;
+
+        QStringList fautes, ecrit, leves;
+        int pas = 0, depart = -1, confirmations = 0;
+        Pilote p;
+        p.dans(QStringLiteral("frmDémarre")).clique("chkpanneauprotection").clique("cmdextra").dans("frmMessage").clique(
+            "lblMessage");
+        p.dans(fenetreDe(modele));
+        int onglet = -1;
+        for (const Boite& b : boites) {
+            if (b.page != onglet) p.clique(titres[onglet = b.page]);
+            p.tape(b.nom, b.texte).touche(Qt::Key_Tab);
+        }
+        std::function<void(QWidget*)> suit = [&](QWidget* d) {
+            auto* w = static_cast<FenetreReglage*>(d);
+            const std::vector<Ecart> ecarts = diag.ecarts;
+            if (depart < 0) depart = int(ecarts.size());
+            for (const Ecart& e : ecarts) {
+                ecrit << QStringLiteral("  ") + texteEcart(e);
+                if (leves.contains(cle(e))) fautes << QStringLiteral("a gap an earlier move cleared is back: ") + texteEcart(e);
+            }
+            Ecart suivi;
+            Coup coup;
+            if (!fautes.isEmpty() || !prochainCoup(modele, ecarts, &suivi, &coup)) {
+                confirmations = FenetreReglage::confirmations();
+                return;
+            }
+            if (++pas > depart) {
+                fautes << QStringLiteral("more steps than the %1 gaps it started with").arg(depart);
+                return;
+            }
+            ecrit << QStringLiteral("step %1: %2").arg(pas).arg(coup.texte);
+            p.dans(fenetreDe(modele));
+            int devant = w->ongletCourant;
+            for (const auto& [nom, valeur] : coup.saisies) {
+                QLineEdit* b = boiteNommee(w, modele, nom);
+                if (!b) {
+                    fautes << QStringLiteral("no box \"%1\"").arg(nom);
+                    return;
+                }
+                if (const int o = ongletDe(w, b); o >= 0 && o != devant) p.clique(titres[devant = o]);
+                p.tape(b->objectName(), valeur).touche(Qt::Key_Tab);
+            }
+            p.alors([&, suivi, coup, ecarts](QWidget* d) {
+                suivi_remedes::Route r;
+                juge(static_cast<FenetreReglage*>(d), coup, suivi, ecarts, r);
+                fautes << r.fautes;
+                for (const Ecart& e : ecarts)
+                    if (std::none_of(diag.ecarts.begin(), diag.ecarts.end(), [&](const Ecart& x) { return cle(x) == cle(e); }))
+                        leves << cle(e);
+                suit(d);
+            });
+        };
+        p.alors(suit).clique("Command1").dans(QStringLiteral("frmDémarre"));
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + QStringLiteral(" | ") + ecrit.join('\n')));
+        if (qEnvironmentVariableIsSet("VORTE_ROUTE")) qInfo().noquote() << ecrit.join('\n');
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n') + QStringLiteral("\n--\n") + ecrit.join('\n')));
+        QVERIFY2(FenetreReglage::confirmations() > confirmations, "OK kept the window");
+    }
+
 private:
     static std::vector<std::pair<const char*, RouteSuivie>> routes();
     static QString constatsEcarts() {
@@ -227,11 +339,14 @@ std::vector<std::pair<const char*, RouteSuivie>> TestRemedesRoutes::routes() {
                  {codeRXAP, genereLigne(7, 7), {{"txtmr", "5,71"}, {"txtmrap", "5,71"}, {"txtmr", "5,70"}},
                   "Reactance of the backward out of step reach: the transformer check",
                   QStringLiteral("lower MRAP to 4,46 ΩS or less, with MR at 4,45 ΩS"), true}});
-    // Lowering k5 to its last step brings X4's second zone gap: no value of
-    // the boxes clears the backward reach on this line.
+    // Lowering k5 alone to its last step brings X4's second zone gap, and
+    // X4 alone cannot clear both checks: X4 lowered as far as the second
+    // zone check lets it, with k5 at its last step, clears the backward
+    // reach.
     r.push_back({"PXLC, k5 lowered brings X4's second zone gap",
                  {codePXLC, genereLigne(84, 7), {}, "Reactance of the backward three phase reach (k5 × X4)",
-                  QStringLiteral("lower k5 to 0,125"), true}});
+                  QStringLiteral("^lower k5 to 0,125|, or lower k5 to 0,125"), false,
+                  QStringLiteral("lower X4 to 12,50 ΩS, with k5 at 0,125")}});
     // Z2 lowered to the transformers' bound takes q1 under 22, which the
     // device cannot set: the remedy names the width that keeps q1 at 22 or
     // more.
