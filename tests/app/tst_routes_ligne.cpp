@@ -22,6 +22,9 @@
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
+#include "outils_reglage.h"
+#include "fenetre_papier.h"
+#include "../persistence/base_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,8 @@
 #include <QTest>
 
 namespace {
+
+using reglage_test::ongletDe;
 
 // The load views each model offers, as the start-up fills them.
 void vuesOffertes() {
@@ -60,6 +65,13 @@ void ligneEntree(int modele, double km = 50) {
     selection.typeProtection = modele;
     entreSelection(false);
     core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+}
+
+// The pages of a printed PDF, their dates and times left out.
+QStringList pagesSansDates(const QString& pdf) {
+    QStringList pages = pagesDuPdf(pdf);
+    for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\d+[:/]\\d+([:/]\\d+)?")));
+    return pages;
 }
 
 // The main window of the selection in front, shown as the start-up shows it.
@@ -417,6 +429,148 @@ private slots:
         QVERIFY(c);
         QCOMPARE(c->reglages.SA511_xv, 20.0);
         QVERIFY(!assiseReglage(codeSA511).ligneChangee());
+    }
+
+    // The whole run from the start window: SA 511 confirmed on the 400 kV
+    // line ALPHA - BRAVO (2000/1) in "Return", printed; "Change..." to PDS on
+    // the same names, confirmed; on PDS the CT's secondary changed to 5 A,
+    // then back to 1 A, in the network options, each follow-up confirmed;
+    // "Change..." to SA 511 again, "Modify", "set": the window shows SA 511
+    // as confirmed (its secondary values with their own primaries, not the
+    // 5 A ratio's), and its pages print as they did.
+    void tcAllerRetourAutreModele() {
+        BaseTest base;
+        selection.repertoireIni = m_dossier.path();
+        ligneDuNiveau(codeSA511, 400, 60, 2000, 1);
+        selection.nomPoste = "ALPHA";
+        selection.nomDepart = "BRAVO";
+        selection.typeProtection = codeSA511;
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        initPoliceImpression();
+        std::map<QString, QString> confirme, rouvert;
+        QStringList papier, papierApres;
+        const QString pdf = m_dossier.filePath(QStringLiteral("sa511.pdf"));
+        const QString pdfApres = m_dossier.filePath(QStringLiteral("sa511-apres.pdf"));
+        Pilote p;
+        // The start window's names, Open, the model chosen.
+        const auto ouvre = [&p](int modele) {
+            p.dans("frmtitre")
+                .tape("txtposte", "ALPHA")
+                .tape("txtDépart", "BRAVO")
+                .clique("txtProtection")
+                .clique("cmdOK")
+                .dans("frmChoixProtection")
+                .clique(nomIndexe("Option3D1", modele), 4)
+                .clique("Command1")
+                .dans("frmDémarre");
+        };
+        const auto secondaire = [&p](int in) {
+            p.menu("mnuOptionsRéseau")
+                .dans("frmRéseauOptions")
+                .clique("TitreOnglet(1)")
+                .clique(nomIndexe("Option3d2", in), 8)
+                .clique("Command1")
+                .dans("frmValeurs")
+                .touche(Qt::Key_Escape)
+                .dans("frmReportCharge")
+                .clique("Command2")
+                .dans("frmPDS")
+                .clique("Command1")
+                .dans("frmDémarre");
+        };
+        const auto sa511 = [&p](std::map<QString, QString>& vu) {
+            p.clique("chkpanneauprotection")
+                .clique("cmdextra")
+                .dans("frmsa511")
+                .alors([&vu](QWidget* w) { vu = vueReglage(w); })
+                .touche(Qt::Key_Escape)
+                .dans("frmDémarre");
+        };
+        p.fait([] { Main(); });
+        ouvre(codeSA511);
+        p.clique("chkréglertout").clique("cmdextra").dans("frmsa511").clique("Command1").dans("frmDémarre");
+        sa511(confirme);
+        imprimeParLeMenu(p, pdf, [&] { papier = pagesSansDates(pdf); });
+        p.menu("mnuChangerPoste");
+        ouvre(codePDS);
+        p.clique("chkréglertout").clique("cmdextra").dans("frmPDS").clique("Command1").dans("frmDémarre");
+        secondaire(5);
+        secondaire(1);
+        p.menu("mnuChangerPoste");
+        ouvre(codeSA511);
+        sa511(rouvert);
+        imprimeParLeMenu(p, pdfApres, [&] { papierApres = pagesSansDates(pdfApres); });
+        p.clique("cmdQuitter");
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QCOMPARE(reglageConfirme(codePDS)->reseau.courantSecondaire, 1.0f);
+        QVERIFY(!confirme.empty());
+        QVERIFY2(!confirme["lblXV"].isEmpty(), "X + A's primary");
+        const QStringList d = differencesVue(confirme, rouvert, QStringLiteral("confirmed"));
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+        QVERIFY(papier.size() >= 2);
+        QCOMPARE(papierApres.size(), papier.size());
+        for (int i = 0; i < papier.size(); ++i) QCOMPARE(papierApres[i], papier[i]);
+    }
+
+    // PDS in "Modify" on a 12 km line: X2 typed, then X3 as the gap that
+    // brings asks, and the slow second step timer; OK. The length changed to
+    // 14 km in the network values and the follow-up left by Escape. "set" in
+    // "Modify" opens on the values typed, worked out again on the 14 km line,
+    // with nothing it would replace; in "Return" it proposes afresh, saying
+    // what its OK replaces.
+    void ligneChangeeModifierGarde() {
+        ligneEntree(codePDS, 12);
+        montre();
+        struct Vue {
+            std::map<QString, QString> tout;
+            bool proposition = true;
+        } avant, modifier, retour;
+        const auto lit = [](Vue& v) {
+            return [&v](QWidget* w) {
+                v.tout = vueReglage(w);
+                v.proposition = core.modeReglerTout;
+            };
+        };
+        QString x2, x3, ecart;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPDS").alors([&](QWidget* w) {
+            const QLocale fr(QLocale::French);
+            x2 = fr.toString(fr.toDouble(controle<QLineEdit>(w, "txtX2_bt")->text()) * 1.1, 'f', 2);
+            // Left, the box shows the value its steps set.
+            p.clique(ongletDe(w, "txtX2_bt")).tape("txtX2_bt", x2).touche(Qt::Key_Tab).alors([&](QWidget* w) {
+                x2 = controle<QLineEdit>(w, "txtX2_bt")->text();
+                ecart = controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText();
+                static const QRegularExpression demande(QStringLiteral("Raise X3 to (\\d+,\\d+) ΩS or more"));
+                x3 = demande.match(ecart).captured(1);
+                QVERIFY2(!x3.isEmpty(), qPrintable(ecart));
+                p.tape("txtX3_bt", x3).touche(Qt::Key_Tab).alors([&](QWidget* w) {
+                    x3 = controle<QLineEdit>(w, "txtX3_bt")->text();
+                });
+                p.clique(ongletDe(w, "txtt2n")).tape("txtt2n", "450").touche(Qt::Key_Tab);
+                p.alors(lit(avant)).clique("Command1").dans("frmDémarre");
+            });
+        });
+        changeLongueur(p, "14");
+        p.clique("cmdextra").dans("frmPDS").alors(lit(modifier)).touche(Qt::Key_Escape).dans("frmDémarre");
+        p.clique("chkréglertout").clique("cmdextra").dans("frmPDS").alors(lit(retour)).touche(Qt::Key_Escape);
+        p.dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        const ReglageConfirme* c = reglageConfirme(codePDS);
+        QVERIFY(c);
+        QCOMPARE(c->reglages.PDS_t2n, int16_t(450));
+        QVERIFY2(!avant.tout["txtEcarts"].contains("Raise X3"), qPrintable(avant.tout["txtEcarts"]));
+        QVERIFY(!modifier.proposition);
+        QCOMPARE(modifier.tout["txtX2_bt"], x2);
+        QCOMPARE(modifier.tout["txtX3_bt"], x3);
+        QCOMPARE(modifier.tout["txtt2n"], QString("450"));
+        QVERIFY2(!modifier.tout["txtEcarts"].contains("OK replaces"), qPrintable(modifier.tout["txtEcarts"]));
+        QVERIFY(retour.proposition);
+        QVERIFY2(retour.tout["txtX2_bt"] != x2, qPrintable(retour.tout["txtX2_bt"]));
+        QVERIFY2(retour.tout["txtEcarts"].contains(QStringLiteral("OK replaces these values of the confirmed setting "
+                                                                 "with those shown:\n- Second zone reactance (X2): %1 → %2")
+                                                      .arg(x2, retour.tout["txtX2_bt"])),
+                 qPrintable(retour.tout["txtEcarts"]));
     }
 
     // A three-phase transit current typed 0 (not given) in the network

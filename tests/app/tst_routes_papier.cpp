@@ -61,13 +61,7 @@ QWidget* apresTab(QWidget* w) {
     return nullptr;
 }
 
-// The tab that holds a box of a settings window.
-QString ongletDe(QWidget* fenetre, const QString& boite) {
-    auto* w = dynamic_cast<FenetreReglage*>(fenetre);
-    QWidget* b = controle(fenetre, boite);
-    const int page = w && b ? reglage_test::pageDe(w, b) : -1;
-    return nomIndexe(QStringLiteral("TitreOnglet"), page < 0 ? 0 : page);
-}
+using reglage_test::ongletDe;
 
 }  // namespace
 
