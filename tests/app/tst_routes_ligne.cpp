@@ -70,7 +70,7 @@ void ligneEntree(int modele, double km = 50) {
 // The pages of a printed PDF, their dates and times left out.
 QStringList pagesSansDates(const QString& pdf) {
     QStringList pages = pagesDuPdf(pdf);
-    for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\d+[:/]\\d+([:/]\\d+)?")));
+    for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\d+/\\d+/\\d+|\\d+:\\d+(:\\d+)?")));
     return pages;
 }
 
@@ -433,11 +433,12 @@ private slots:
 
     // The whole run from the start window: SA 511 confirmed on the 400 kV
     // line ALPHA - BRAVO (2000/1) in "Return", printed; "Change..." to PDS on
-    // the same names, confirmed; on PDS the CT's secondary changed to 5 A,
-    // then back to 1 A, in the network options, each follow-up confirmed;
-    // "Change..." to SA 511 again, "Modify", "set": the window shows SA 511
-    // as confirmed (its secondary values with their own primaries, not the
-    // 5 A ratio's), and its pages print as they did.
+    // the same names, confirmed; there the CT's secondary changed to 5 A in
+    // the network options, the follow-up confirmed; "Change..." to SA 511,
+    // printed; back to PDS, the secondary 1 A again. SA 511 taken again,
+    // "Modify", "set": the window shows SA 511 as confirmed (its secondary
+    // values with their own primaries, not the 5 A ratio's). Its pages print
+    // it so on 1 A, and on 5 A, where they add that the line has changed.
     void tcAllerRetourAutreModele() {
         BaseTest base;
         selection.repertoireIni = m_dossier.path();
@@ -449,10 +450,12 @@ private slots:
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
         initPoliceImpression();
         std::map<QString, QString> confirme, rouvert;
-        QStringList papier, papierApres;
-        const QString pdf = m_dossier.filePath(QStringLiteral("sa511.pdf"));
-        const QString pdfApres = m_dossier.filePath(QStringLiteral("sa511-apres.pdf"));
+        std::array<QStringList, 3> papiers;
         Pilote p;
+        const auto imprime = [&](size_t i) {
+            const QString pdf = m_dossier.filePath(QStringLiteral("sa511-%1.pdf").arg(i));
+            imprimeParLeMenu(p, pdf, [&papiers, pdf, i] { papiers[i] = pagesSansDates(pdf); });
+        };
         // The start window's names, Open, the model chosen.
         const auto ouvre = [&p](int modele) {
             p.dans("frmtitre")
@@ -464,6 +467,10 @@ private slots:
                 .clique(nomIndexe("Option3D1", modele), 4)
                 .clique("Command1")
                 .dans("frmDémarre");
+        };
+        const auto change = [&p, &ouvre](int modele) {
+            p.menu("mnuChangerPoste");
+            ouvre(modele);
         };
         const auto secondaire = [&p](int in) {
             p.menu("mnuOptionsRéseau")
@@ -491,16 +498,17 @@ private slots:
         ouvre(codeSA511);
         p.clique("chkréglertout").clique("cmdextra").dans("frmsa511").clique("Command1").dans("frmDémarre");
         sa511(confirme);
-        imprimeParLeMenu(p, pdf, [&] { papier = pagesSansDates(pdf); });
-        p.menu("mnuChangerPoste");
-        ouvre(codePDS);
+        imprime(0);
+        change(codePDS);
         p.clique("chkréglertout").clique("cmdextra").dans("frmPDS").clique("Command1").dans("frmDémarre");
         secondaire(5);
+        change(codeSA511);
+        imprime(1);
+        change(codePDS);
         secondaire(1);
-        p.menu("mnuChangerPoste");
-        ouvre(codeSA511);
+        change(codeSA511);
         sa511(rouvert);
-        imprimeParLeMenu(p, pdfApres, [&] { papierApres = pagesSansDates(pdfApres); });
+        imprime(2);
         p.clique("cmdQuitter");
         QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
         QCOMPARE(reglageConfirme(codePDS)->reseau.courantSecondaire, 1.0f);
@@ -508,9 +516,18 @@ private slots:
         QVERIFY2(!confirme["lblXV"].isEmpty(), "X + A's primary");
         const QStringList d = differencesVue(confirme, rouvert, QStringLiteral("confirmed"));
         QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
-        QVERIFY(papier.size() >= 2);
-        QCOMPARE(papierApres.size(), papier.size());
-        for (int i = 0; i < papier.size(); ++i) QCOMPARE(papierApres[i], papier[i]);
+        QVERIFY(papiers[0].size() >= 2);
+        QCOMPARE(papiers[2], papiers[0]);
+        QCOMPARE(papiers[1].size(), papiers[0].size());
+        const QString phrase = QStringLiteral("This setting was computed on the line as it stood (CT 2000/1 A); the line "
+                                              "has changed since (CT 2000/5 A).");
+        for (int i = 0; i < papiers[0].size(); ++i) {
+            const QString page = papiers[1][i].simplified();
+            QVERIFY2(page.contains(phrase), qPrintable(page));
+            // Page 1's checks are said to be that line's.
+            const QStringList mots = QString(page).remove(phrase).remove("These checks were run on that line.").split(' ', Qt::SkipEmptyParts);
+            QCOMPARE(mots, papiers[0][i].simplified().split(' '));
+        }
     }
 
     // PDS in "Modify" on a 12 km line: X2 typed, then X3 as the gap that
@@ -525,7 +542,7 @@ private slots:
         struct Vue {
             std::map<QString, QString> tout;
             bool proposition = true;
-        } avant, modifier, retour;
+        } avant, suite, modifier, retour;
         const auto lit = [](Vue& v) {
             return [&v](QWidget* w) {
                 v.tout = vueReglage(w);
@@ -551,7 +568,19 @@ private slots:
                 p.alors(lit(avant)).clique("Command1").dans("frmDémarre");
             });
         });
-        changeLongueur(p, "14");
+        p.menu("mnuValeursRéseau")
+            .dans("frmréseauvaleurs")
+            .tape(nomIndexe("txtlongueur", 1), "14")
+            .touche(Qt::Key_Tab)
+            .clique("Command1")
+            .dans("frmValeurs")
+            .touche(Qt::Key_Escape)
+            .dans("frmReportCharge")
+            .clique("Command2")
+            .dans("frmPDS")
+            .alors(lit(suite))
+            .clique("Command1")
+            .dans("frmDémarre");
         p.clique("cmdextra").dans("frmPDS").alors(lit(modifier)).touche(Qt::Key_Escape).dans("frmDémarre");
         p.clique("chkréglertout").clique("cmdextra").dans("frmPDS").alors(lit(retour)).touche(Qt::Key_Escape);
         p.dans("frmDémarre");
@@ -560,11 +589,16 @@ private slots:
         QVERIFY(c);
         QCOMPARE(c->reglages.PDS_t2n, int16_t(450));
         QVERIFY2(!avant.tout["txtEcarts"].contains("Raise X3"), qPrintable(avant.tout["txtEcarts"]));
-        QVERIFY(!modifier.proposition);
-        QCOMPARE(modifier.tout["txtX2_bt"], x2);
-        QCOMPARE(modifier.tout["txtX3_bt"], x3);
-        QCOMPARE(modifier.tout["txtt2n"], QString("450"));
-        QVERIFY2(!modifier.tout["txtEcarts"].contains("OK replaces"), qPrintable(modifier.tout["txtEcarts"]));
+        for (Vue* v : {&suite, &modifier}) {
+            QVERIFY(!v->proposition);
+            QCOMPARE(v->tout["txtX2_bt"], x2);
+            QCOMPARE(v->tout["txtX3_bt"], x3);
+            QCOMPARE(v->tout["txtt2n"], QString("450"));
+            QVERIFY2(!v->tout["txtEcarts"].contains("OK replaces"), qPrintable(v->tout["txtEcarts"]));
+        }
+        // The follow-up's OK confirmed them on the 14 km line.
+        QCOMPARE(c->reseau.trLongueur[1], 14.0);
+        QVERIFY2(!modifier.tout["txtEcarts"].contains("has changed since"), qPrintable(modifier.tout["txtEcarts"]));
         QVERIFY(retour.proposition);
         QVERIFY2(retour.tout["txtX2_bt"] != x2, qPrintable(retour.tout["txtX2_bt"]));
         QVERIFY2(retour.tout["txtEcarts"].contains(QStringLiteral("OK replaces these values of the confirmed setting "
