@@ -140,6 +140,7 @@ class TestRoutesLigne : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         vuesOffertes();
     }
