@@ -116,16 +116,21 @@ class TestRoutesLigne : public QObject {
     }
 
     // A network window's OK on PDS's line, the recalculation's windows
-    // answered, the proposal that follows left by Escape.
-    static void confirmeReseau(Pilote& p) {
+    // answered; the settings window that follows read by `lue`, then left by
+    // Escape, or by its OK where `ok`.
+    static void confirmeReseau(Pilote& p, bool ok = false, std::function<void(QWidget*)> lue = {}) {
         p.clique("Command1")
             .dans("frmValeurs")
             .touche(Qt::Key_Escape)
             .dans("frmReportCharge")
             .clique("Command2")
-            .dans("frmPDS")
-            .touche(Qt::Key_Escape)
-            .dans("frmDémarre");
+            .dans("frmPDS");
+        if (lue) p.alors(std::move(lue));
+        if (ok)
+            p.clique("Command1");
+        else
+            p.touche(Qt::Key_Escape);
+        p.dans("frmDémarre");
     }
 
     // Page by page, the text of the report printed by the menu "drawing" >
@@ -477,15 +482,8 @@ private slots:
             p.menu("mnuOptionsRéseau")
                 .dans("frmRéseauOptions")
                 .clique("TitreOnglet(1)")
-                .clique(nomIndexe("Option3d2", in), 8)
-                .clique("Command1")
-                .dans("frmValeurs")
-                .touche(Qt::Key_Escape)
-                .dans("frmReportCharge")
-                .clique("Command2")
-                .dans("frmPDS")
-                .clique("Command1")
-                .dans("frmDémarre");
+                .clique(nomIndexe("Option3d2", in), 8);
+            confirmeReseau(p, true);
         };
         const auto sa511 = [&p](std::map<QString, QString>& vu) {
             p.clique("chkpanneauprotection")
@@ -572,16 +570,8 @@ private slots:
         p.menu("mnuValeursRéseau")
             .dans("frmréseauvaleurs")
             .tape(nomIndexe("txtlongueur", 1), "14")
-            .touche(Qt::Key_Tab)
-            .clique("Command1")
-            .dans("frmValeurs")
-            .touche(Qt::Key_Escape)
-            .dans("frmReportCharge")
-            .clique("Command2")
-            .dans("frmPDS")
-            .alors(lit(suite))
-            .clique("Command1")
-            .dans("frmDémarre");
+            .touche(Qt::Key_Tab);
+        confirmeReseau(p, true, lit(suite));
         p.clique("cmdextra").dans("frmPDS").alors(lit(modifier)).touche(Qt::Key_Escape).dans("frmDémarre");
         p.clique("chkréglertout").clique("cmdextra").dans("frmPDS").alors(lit(retour)).touche(Qt::Key_Escape);
         p.dans("frmDémarre");
