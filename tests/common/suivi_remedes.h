@@ -4,10 +4,11 @@
 // out, until no gap is left or each remedy left says that no setting clears
 // it and what to change on the line or the relay. A road fails when a
 // remedy names no value or no box, when a value typed as given leaves its
-// own gap, brings another gap, breaks a tie or is refused, when a box or a
-// label shows "####", when it takes more steps than the gaps it started
-// with, or when a gap left says no setting clears it while a value within
-// the range of a box it names does.
+// own gap, brings another gap, breaks a tie or is refused, when a box or an
+// option it names is greyed or on a page the window does not bring to the
+// front, when a box or a label shows "####", when it takes more steps than
+// the gaps it started with, or when a gap left says no setting clears it
+// while a value within the range of a box it names does.
 #pragma once
 #include "core/diagnostics.h"
 #include "core/modeles.h"
@@ -238,6 +239,12 @@ public:
     QStringList m_textes;
 };
 
+// Whether the user reaches control c of page `onglet` once its tab is
+// clicked: its page in front, c not greyed.
+inline bool atteint(FenetreReglage* w, QWidget* c, int onglet) {
+    return c->isEnabled() && (onglet < 0 || !w->Options[size_t(onglet)]->isHidden());
+}
+
 // Types the values of one move through the window, or unticks its option.
 // False when a box is missing or refuses.
 inline bool joue(FenetreReglage* w, int modele, const Coup& c, Route& r) {
@@ -251,6 +258,10 @@ inline bool joue(FenetreReglage* w, int modele, const Coup& c, Route& r) {
         const int onglet = ongletDe(w, b);
         if (onglet >= 0 && onglet != w->ongletCourant)
             reglage_test::clique(w, QStringLiteral("TitreOnglet(%1)").arg(onglet));
+        if (!atteint(w, b, onglet)) {
+            r.fautes << QStringLiteral("\"%1\" names %2, which the window does not let the user reach").arg(c.texte, b->objectName());
+            return false;
+        }
         saisit(b, valeur);
         r.ecrit << QStringLiteral("    %1 := %2 (%3)").arg(b->objectName(), valeur, b->text());
     }
@@ -263,6 +274,10 @@ inline bool joue(FenetreReglage* w, int modele, const Coup& c, Route& r) {
         const int onglet = ongletDe(w, b);
         if (onglet >= 0 && onglet != w->ongletCourant)
             reglage_test::clique(w, QStringLiteral("TitreOnglet(%1)").arg(onglet));
+        if (!atteint(w, b, onglet)) {
+            r.fautes << QStringLiteral("\"%1\" names %2, which the window does not let the user reach").arg(c.texte, c.option);
+            return false;
+        }
         if (b->isChecked()) b->click();
         r.ecrit << QStringLiteral("    %1 unticked").arg(c.option);
     }
@@ -503,8 +518,9 @@ inline Route parcourt(const Cas& k, const Choix* choix = nullptr, std::vector<in
             c.texte = QString::fromUtf8(k.depart.nom);
             c.saisies = saisies;
             for (const auto& [b, v] : saisies) r.ecrit << QStringLiteral("typed at the start: %1 %2").arg(b, v);
-            if (!joue(w, k.modele, c, r) || (diag.ecarts.empty() && !k.depart.calcule)) {
-                r.fautes << QStringLiteral("the start typed breaks no check");
+            const bool joue_ = joue(w, k.modele, c, r);
+            if (!joue_ || (diag.ecarts.empty() && !k.depart.calcule)) {
+                if (joue_) r.fautes << QStringLiteral("the start typed breaks no check");
                 d->hide();
                 return;
             }
