@@ -107,6 +107,9 @@ const LigneFixe lignesFixes[] = {
     // panel stood over the pages shown for "Modify", so the out-of-step box
     // a remedy unticks could not be reached.
     {555, 6, codePXLP},
+    // 90 kV meshed line, 45.7 km, 3000/1, 3037 A: the load area cannot be
+    // worked out, and the proposal says to check the load currents.
+    {6, 7, codePDS},
 };
 
 // Each row of a test function, in the order the rows run: f(graine,
