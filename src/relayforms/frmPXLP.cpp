@@ -771,6 +771,12 @@ void frmPXLP::avantInitialisationChargement() {
     problemeIgnore = false;
 }
 
+void frmPXLP::avantActivation() {
+    // The problem panel is the proposal's: a window shown for "Modify" opens
+    // on its pages, whatever an earlier proposal left up.
+    if (!core.modeReglerTout) RéglageErreur->hide();
+}
+
 void frmPXLP::apresEntree() {
     for (QFrame* o : Onglet) o->show();
 }

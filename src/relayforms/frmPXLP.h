@@ -102,6 +102,7 @@ protected:
     void etapeOnglet(int i) override;
     void recadreTrace() override;
     void avantInitialisationChargement() override;
+    void avantActivation() override;
     void apresEntree() override;
     bool peutMontrerPage() override;
     void resizeEvent(QResizeEvent* e) override;

@@ -4,10 +4,11 @@
 // out, until no gap is left or each remedy left says that no setting clears
 // it and what to change on the line or the relay. A road fails when a
 // remedy names no value or no box, when a value typed as given leaves its
-// own gap, brings another gap, breaks a tie or is refused, when a box or a
-// label shows "####", when it takes more steps than the gaps it started
-// with, or when a gap left says no setting clears it while a value within
-// the range of a box it names does.
+// own gap, brings another gap, breaks a tie or is refused, when a box or an
+// option it names is greyed or on a page the window does not bring to the
+// front, when a box or a label shows "####", when it takes more steps than
+// the gaps it started with, or when a gap left says no setting clears it
+// while a value within the range of a box it names does.
 #pragma once
 #include "core/diagnostics.h"
 #include "core/modeles.h"
@@ -238,33 +239,46 @@ public:
     QStringList m_textes;
 };
 
-// Types the values of one move through the window, or unticks its option.
-// False when a box is missing or refuses.
+// Whether the user reaches control c of page `onglet` once its tab is
+// clicked: its page in front, c not greyed.
+inline bool atteint(FenetreReglage* w, QWidget* c, int onglet) {
+    return c->isEnabled() && (onglet < 0 || !w->Options[size_t(onglet)]->isHidden());
+}
+
+// Plays one move through the window in the order its words name it: its
+// option unticked first ("put the out-of-step blocking out of service, with
+// X4 at …"), then its values typed. False when a control is missing, out of
+// the user's reach, or refuses.
 inline bool joue(FenetreReglage* w, int modele, const Coup& c, Route& r) {
     Guichet g;
-    for (const auto& [nom, valeur] : c.saisies) {
-        QLineEdit* b = boiteNommee(w, modele, nom);
-        if (!b) {
-            r.fautes << QStringLiteral("the remedy names a box the window has not: \"%1\" in \"%2\"").arg(nom, c.texte);
-            return false;
-        }
+    // The page of control b brought to the front, as its tab's click does.
+    const auto amene = [&](QWidget* b, const QString& nom) {
         const int onglet = ongletDe(w, b);
         if (onglet >= 0 && onglet != w->ongletCourant)
             reglage_test::clique(w, QStringLiteral("TitreOnglet(%1)").arg(onglet));
-        saisit(b, valeur);
-        r.ecrit << QStringLiteral("    %1 := %2 (%3)").arg(b->objectName(), valeur, b->text());
-    }
+        if (atteint(w, b, onglet)) return true;
+        r.fautes << QStringLiteral("\"%1\" names %2, which the window does not let the user reach").arg(c.texte, nom);
+        return false;
+    };
     if (!c.option.isEmpty()) {
         auto* b = controle<QAbstractButton>(w, c.option);
         if (!b) {
             r.fautes << QStringLiteral("no option %1").arg(c.option);
             return false;
         }
-        const int onglet = ongletDe(w, b);
-        if (onglet >= 0 && onglet != w->ongletCourant)
-            reglage_test::clique(w, QStringLiteral("TitreOnglet(%1)").arg(onglet));
+        if (!amene(b, c.option)) return false;
         if (b->isChecked()) b->click();
         r.ecrit << QStringLiteral("    %1 unticked").arg(c.option);
+    }
+    for (const auto& [nom, valeur] : c.saisies) {
+        QLineEdit* b = boiteNommee(w, modele, nom);
+        if (!b) {
+            r.fautes << QStringLiteral("the remedy names a box the window has not: \"%1\" in \"%2\"").arg(nom, c.texte);
+            return false;
+        }
+        if (!amene(b, b->objectName())) return false;
+        saisit(b, valeur);
+        r.ecrit << QStringLiteral("    %1 := %2 (%3)").arg(b->objectName(), valeur, b->text());
     }
     if (!g.m_textes.isEmpty()) {
         r.fautes << QStringLiteral("\"%1\" brought: %2").arg(c.texte, g.m_textes.join(QStringLiteral(" / ")));
@@ -447,9 +461,10 @@ struct Cas {
 };
 
 // The proposal stopped, saying what on the line stops it and what to check
-// or do instead.
+// or do instead ("…; check the current transformers", "… more than twice
+// the lowest phase voltage 44,92 kV: check the load currents").
 inline bool propositionRefuseeDite() {
-    static const QRegularExpression dit(QStringLiteral("; (check|set) "));
+    static const QRegularExpression dit(QStringLiteral("[;:] (check|set) "));
     return !core.causeErreur.isEmpty() && dit.match(core.causeErreur).hasMatch();
 }
 
@@ -503,8 +518,9 @@ inline Route parcourt(const Cas& k, const Choix* choix = nullptr, std::vector<in
             c.texte = QString::fromUtf8(k.depart.nom);
             c.saisies = saisies;
             for (const auto& [b, v] : saisies) r.ecrit << QStringLiteral("typed at the start: %1 %2").arg(b, v);
-            if (!joue(w, k.modele, c, r) || (diag.ecarts.empty() && !k.depart.calcule)) {
-                r.fautes << QStringLiteral("the start typed breaks no check");
+            const bool joue_ = joue(w, k.modele, c, r);
+            if (!joue_ || (diag.ecarts.empty() && !k.depart.calcule)) {
+                if (joue_) r.fautes << QStringLiteral("the start typed breaks no check");
                 d->hide();
                 return;
             }

@@ -3,6 +3,7 @@
 // same values typed in any order give the same setting, a value worked out
 // from typed ones follows the same rule on every road, and what the window
 // shows is what OK confirms and the paper prints.
+#include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/diagnostics.h"
 #include "core/etat_impression.h"
@@ -23,6 +24,7 @@
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
+#include "relayforms/frmPXLP.h"
 #include "relayforms/frmSA511.h"
 #include "outils_reglage.h"
 #include "reglage_test.h"
@@ -238,6 +240,32 @@ private slots:
             .dans("frmDémarre");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         for (const QString& t : tapes) QCOMPARE(rouvert[t.section('=', 0, 0)], t.section('=', 1));
+    }
+
+    // PXLP's proposal worked out unseen, as a selection opens, on a line
+    // where the pick-up cannot cover the third zone (its problem panel up),
+    // then shown for "Modify": the pages come to the front, and "Out of
+    // step" is unticked there and confirmed so.
+    void pompagePXLPApresPanneau() {
+        ouvre(codePXLP, 225, 50, 2000, 1);
+        reseau.xPrim3 = 150;
+        core.modeReglerTout = true;
+        chargeProtection(true);
+        QVERIFY(diag.diagDiscordance[37]);
+        QVERIFY(!controle<QWidget>(charge<frmPXLP>(), "RéglageErreur")->isHidden());
+        bool panneau = true, coche = true;
+        Pilote p;
+        regle(p, "chkpanneauprotection", "frmPXLP")
+            .alors([&](QWidget* w) { panneau = !controle<QWidget>(w, "RéglageErreur")->isHidden(); })
+            .clique("TitreOnglet(2)")
+            .clique("chkPompage", 6)
+            .alors([&](QWidget* w) { coche = controle<QAbstractButton>(w, "chkPompage")->isChecked(); })
+            .clique("Command1")
+            .dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY(!panneau);
+        QVERIFY(!coche);
+        QVERIFY(!confirme(codePXLP).PD3A_Pompage);
     }
 
     // PXLP in "Modify": X5 and X4 typed in either order give the same k5,

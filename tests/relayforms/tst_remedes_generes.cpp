@@ -11,6 +11,7 @@
 #include "reseau_test.h"
 #include "suivi_remedes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -94,19 +95,43 @@ Depart depart(int genre, int m) {
 }
 const Depart proposition{"the proposal", {}};
 
+// Lines of other draws whose roads went wrong once, run whatever the
+// seed: seed, line, model.
+struct LigneFixe {
+    quint64 graine;
+    int ligne;
+    int modele;
+};
+const LigneFixe lignesFixes[] = {
+    // 225 kV customer line, 27.7 km, 3000/1, 2914 A: the proposal's problem
+    // panel stood over the pages shown for "Modify", so the out-of-step box
+    // a remedy unticks could not be reached.
+    {555, 6, codePXLP},
+    // 90 kV meshed line, 45.7 km, 3000/1, 3037 A: the load area cannot be
+    // worked out, and the proposal says to check the load currents.
+    {6, 7, codePDS},
+};
+
 // Each row of a test function, in the order the rows run: f(graine,
 // ligne, modèle, départ).
 template <class F>
 void pourChaqueLigne(F&& f) {
-    for (const quint64 g : graines())
+    const auto modele = [&](quint64 g, int i, const LigneGeneree& l, int m) {
+        const Depart saisi = depart((i + m) % 3, m);
+        for (const Depart* d : {&proposition, &saisi}) f(g, i, l, m, *d);
+    };
+    const std::vector<quint64> tirees = graines();
+    for (const quint64 g : tirees)
         for (int i = 0; i < nombreLignes(); ++i) {
             const LigneGeneree l = genereLigne(g, i);
-            for (int m = codeSA511; m <= codeS321; ++m) {
-                if (!modeleRetenu(m)) continue;
-                const Depart saisi = depart((i + m) % 3, m);
-                for (const Depart* d : {&proposition, &saisi}) f(g, i, l, m, *d);
-            }
+            for (int m = codeSA511; m <= codeS321; ++m)
+                if (modeleRetenu(m)) modele(g, i, l, m);
         }
+    // A fixed line the draw holds already is not run twice.
+    for (const LigneFixe& x : lignesFixes)
+        if (modeleRetenu(x.modele) &&
+            !(x.ligne < nombreLignes() && std::find(tirees.begin(), tirees.end(), x.graine) != tirees.end()))
+            modele(x.graine, x.ligne, genereLigne(x.graine, x.ligne), x.modele);
 }
 
 // What a row of model m costs, about (the mean of a row, in tenths of a
