@@ -427,6 +427,7 @@ void ConduiteSaisies::basculeFonction(const std::function<void()>& clic) {
         clic();
         return;
     }
+    m_saisies.bascule();
     if (m_saisies.aucuneTapee()) {
         clicGardantTemporisations(clic);
         return;
