@@ -2,27 +2,34 @@
 // tests/common/pilote.h): it changes what it names alone, and OK confirms
 // what the window shows as it is pressed, every question answered "Keep".
 #include "outils_reglage.h"
+#include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/diagnostics.h"
 #include "core/fenetres.h"
 #include "core/modeles.h"
+#include "core/options.h"
 #include "core/selection.h"
 #include "core/variables.h"
 #include "fenetre_papier.h"
 #include "network/donnees_reseau.h"
+#include "impression_test.h"
 #include "outils_test.h"
+#include "pdf_test.h"
 #include "pilote.h"
 #include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
+#include "rapport_test.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
+#include "table_papier.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -56,6 +63,7 @@ std::map<QString, QString> vue(QWidget* d) {
 
 class TestBasculesRetour : public QObject {
     Q_OBJECT
+    QTemporaryDir dossier;
 
     // The line entered and both network windows confirmed for it, the main
     // window on the screen.
@@ -64,11 +72,18 @@ class TestBasculesRetour : public QObject {
         selection.nomDepart = "VALLON";
         entreSelection(false);
         core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        options.partiesImprimees = {true, true, true};
+        // As the start-up leaves them: the print font, the models' names.
+        initPoliceImpression();
+        nommeModeles();
         charge<frmDémarre>()->show();
     }
 
 private slots:
-    void initTestCase() { preparationTest(); }
+    void initTestCase() {
+        preparationTest();
+        QVERIFY(dossier.isValid());
+    }
     void init() { nettoyageTest(); }
     void cleanup() {
         dechargeFenetresReglage();
@@ -121,6 +136,9 @@ private slots:
         QFETCH(QString, nommes);
         ouvre(modele);
         std::map<QString, QString> avant, apres, aOk, rouverte;
+        VueFenetre vueOk;
+        QString papier;
+        const QString pdf = dossier.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') + ".pdf");
         QStringList choix;
         Pilote p;
         p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans(fenetre).alors([&](QWidget* d) {
@@ -161,13 +179,17 @@ private slots:
                     p.clique(c, 6);
                 repond(fenetre);
             }
-            p.alors([&](QWidget* d) { apres = vue(d); }).touche(Qt::Key_Tab).alors([&](QWidget* d) { aOk = vue(d); });
+            p.alors([&](QWidget* d) { apres = vue(d); }).touche(Qt::Key_Tab).alors([&](QWidget* d) {
+                aOk = vue(d);
+                vueOk = vueDeFenetre(static_cast<QDialog*>(d));
+            });
             p.clique("Command1");
             repond("frmDémarre");
             p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* d) {
                 rouverte = vue(d);
             });
             p.touche(Qt::Key_Escape).dans("frmDémarre");
+            imprimeParLeMenu(p, pdf, [&] { papier = pagesDuPdf(pdf).join('\n'); });
         });
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         // The controls shown before and after the click, but those it names
@@ -179,6 +201,8 @@ private slots:
         QStringList fautes;
         for (const QString& d : differencesVue(gardes, apres, "before the click")) fautes << "the switch changed " + d;
         for (const QString& d : differencesVue(aOk, rouverte, "at OK")) fautes << "confirmed other than shown: " + d;
+        papier.replace(QChar(0xFB01), QLatin1String("fi")).replace(QChar(0xFB02), QLatin1String("fl"));
+        for (const QString& f : fautesPapier(vueOk, papier, tablePapier(modele))) fautes << "paper: " + f;
         QVERIFY2(fautes.isEmpty(), qPrintable(rapportFautes(QTest::currentDataTag(), fautes, {})));
     }
 };
