@@ -84,7 +84,10 @@ private slots:
         preparationTest();
         QVERIFY(dossier.isValid());
     }
-    void init() { nettoyageTest(); }
+    void init() {
+        MORCEAU_SEUL();
+        nettoyageTest();
+    }
     void cleanup() {
         dechargeFenetresReglage();
         decharge<frmDémarre>();
