@@ -427,7 +427,8 @@ void ConduiteSaisies::basculeFonction(const std::function<void()>& clic) {
         clic();
         return;
     }
-    m_saisies.bascule();
+    // The user's click: the frame records the switch with the choice.
+    m_clicBascule = true;
     if (m_saisies.aucuneTapee()) {
         clicGardantTemporisations(clic);
         return;
@@ -447,11 +448,8 @@ void ConduiteSaisies::basculeFonction(const std::function<void()>& clic) {
         // In the window's order: a rule may rewrite a box further on.
         rangeCommeLaFenetre(boites);
         // Each goes back through its own rule, which derives again what
-        // follows from it as the window's mode has it (in "Return" a value
-        // typed carries those it leads); one its rule no longer takes stays
-        // proposed. Nothing is proposed afresh (the switch holds the window).
-        std::optional<HorsProposition> hors;
-        if (!core.modeReglerTout || enModifier() || apresEchec()) hors.emplace();
+        // follows from it; one its rule no longer takes stays proposed.
+        const HorsProposition hors;
         for (Cle o : boites) {
             const QString& texte = gardes[o];
             if (m_saisies.tapee(o) ? texteVu(o) == texte : texteBoite(o) == texte) continue;
