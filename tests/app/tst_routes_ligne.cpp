@@ -12,8 +12,10 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/frmValeurTroisBouts.h"
+#include "../persistence/base_test.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "persistence/sauvegarde.h"
 #include "impression_test.h"
 #include "pilote.h"
 #include "plot/etat_trace.h"
@@ -22,15 +24,24 @@
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
+#include "outils_reglage.h"
+#include "fenetre_papier.h"
+#include "../persistence/base_test.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <functional>
+#include <map>
 
 namespace {
+
+using reglage_test::ongletDe;
 
 // The load views each model offers, as the start-up fills them.
 void vuesOffertes() {
@@ -60,6 +71,13 @@ void ligneEntree(int modele, double km = 50) {
     selection.typeProtection = modele;
     entreSelection(false);
     core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+}
+
+// The pages of a printed PDF, their dates and times left out.
+QStringList pagesSansDates(const QString& pdf) {
+    QStringList pages = pagesDuPdf(pdf);
+    for (QString& page : pages) page.remove(QRegularExpression(QStringLiteral("\\d+/\\d+/\\d+|\\d+:\\d+(:\\d+)?")));
+    return pages;
 }
 
 // The main window of the selection in front, shown as the start-up shows it.
@@ -104,16 +122,21 @@ class TestRoutesLigne : public QObject {
     }
 
     // A network window's OK on PDS's line, the recalculation's windows
-    // answered, the proposal that follows left by Escape.
-    static void confirmeReseau(Pilote& p) {
+    // answered; the settings window that follows read by `lue`, then left by
+    // Escape, or by its OK where `ok`.
+    static void confirmeReseau(Pilote& p, bool ok = false, std::function<void(QWidget*)> lue = {}) {
         p.clique("Command1")
             .dans("frmValeurs")
             .touche(Qt::Key_Escape)
             .dans("frmReportCharge")
             .clique("Command2")
-            .dans("frmPDS")
-            .touche(Qt::Key_Escape)
-            .dans("frmDémarre");
+            .dans("frmPDS");
+        if (lue) p.alors(std::move(lue));
+        if (ok)
+            p.clique("Command1");
+        else
+            p.touche(Qt::Key_Escape);
+        p.dans("frmDémarre");
     }
 
     // Page by page, the text of the report printed by the menu "drawing" >
@@ -128,6 +151,7 @@ class TestRoutesLigne : public QObject {
 private slots:
     void initTestCase() { preparationTest(); }
     void init() {
+        MORCEAU_SEUL();
         nettoyageTest();
         vuesOffertes();
     }
@@ -419,6 +443,167 @@ private slots:
         QVERIFY(!assiseReglage(codeSA511).ligneChangee());
     }
 
+    // The whole run from the start window: SA 511 confirmed on the 400 kV
+    // line ALPHA - BRAVO (2000/1) in "Return", printed; "Change..." to PDS on
+    // the same names, confirmed; there the CT's secondary changed to 5 A in
+    // the network options, the follow-up confirmed; "Change..." to SA 511,
+    // printed; back to PDS, the secondary 1 A again. SA 511 taken again,
+    // "Modify", "set": the window shows SA 511 as confirmed (its secondary
+    // values with their own primaries, not the 5 A ratio's). Its pages print
+    // it so on 1 A, and on 5 A, where they add that the line has changed.
+    void tcAllerRetourAutreModele() {
+        BaseTest base;
+        selection.repertoireIni = m_dossier.path();
+        ligneDuNiveau(codeSA511, 400, 60, 2000, 1);
+        selection.nomPoste = "ALPHA";
+        selection.nomDepart = "BRAVO";
+        selection.typeProtection = codeSA511;
+        entreSelection(false);
+        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        initPoliceImpression();
+        std::map<QString, QString> confirme, rouvert;
+        std::array<QStringList, 3> papiers;
+        Pilote p;
+        const auto imprime = [&](size_t i) {
+            const QString pdf = m_dossier.filePath(QStringLiteral("sa511-%1.pdf").arg(i));
+            imprimeParLeMenu(p, pdf, [&papiers, pdf, i] { papiers[i] = pagesSansDates(pdf); });
+        };
+        // The start window's names, Open, the model chosen.
+        const auto ouvre = [&p](int modele) {
+            p.dans("frmtitre")
+                .tape("txtposte", "ALPHA")
+                .tape("txtDépart", "BRAVO")
+                .clique("txtProtection")
+                .clique("cmdOK")
+                .dans("frmChoixProtection")
+                .clique(nomIndexe("Option3D1", modele), 4)
+                .clique("Command1")
+                .dans("frmDémarre");
+        };
+        const auto change = [&p, &ouvre](int modele) {
+            p.menu("mnuChangerPoste");
+            ouvre(modele);
+        };
+        const auto secondaire = [&p](int in) {
+            p.menu("mnuOptionsRéseau")
+                .dans("frmRéseauOptions")
+                .clique("TitreOnglet(1)")
+                .clique(nomIndexe("Option3d2", in), 8);
+            confirmeReseau(p, true);
+        };
+        const auto sa511 = [&p](std::map<QString, QString>& vu) {
+            p.clique("chkpanneauprotection")
+                .clique("cmdextra")
+                .dans("frmsa511")
+                .alors([&vu](QWidget* w) { vu = vueReglage(w); })
+                .touche(Qt::Key_Escape)
+                .dans("frmDémarre");
+        };
+        p.fait([] { Main(); });
+        ouvre(codeSA511);
+        p.clique("chkréglertout").clique("cmdextra").dans("frmsa511").clique("Command1").dans("frmDémarre");
+        sa511(confirme);
+        imprime(0);
+        change(codePDS);
+        p.clique("chkréglertout").clique("cmdextra").dans("frmPDS").clique("Command1").dans("frmDémarre");
+        secondaire(5);
+        change(codeSA511);
+        imprime(1);
+        change(codePDS);
+        secondaire(1);
+        change(codeSA511);
+        sa511(rouvert);
+        imprime(2);
+        p.clique("cmdQuitter");
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QCOMPARE(reglageConfirme(codePDS)->reseau.courantSecondaire, 1.0f);
+        QVERIFY(!confirme.empty());
+        QVERIFY2(!confirme["lblXV"].isEmpty(), "X + A's primary");
+        const QStringList d = differencesVue(confirme, rouvert, QStringLiteral("confirmed"));
+        QVERIFY2(d.isEmpty(), qPrintable(d.join('\n')));
+        QVERIFY(papiers[0].size() >= 2);
+        QCOMPARE(papiers[2], papiers[0]);
+        QCOMPARE(papiers[1].size(), papiers[0].size());
+        const QString phrase = QStringLiteral("This setting was computed on the line as it stood (CT 2000/1 A); the line "
+                                              "has changed since (CT 2000/5 A).");
+        for (int i = 0; i < papiers[0].size(); ++i) {
+            const QString page = papiers[1][i].simplified();
+            QVERIFY2(page.contains(phrase), qPrintable(page));
+            // Page 1's checks are said to be that line's.
+            const QStringList mots = QString(page).remove(phrase).remove("These checks were run on that line.").split(' ', Qt::SkipEmptyParts);
+            QCOMPARE(mots, papiers[0][i].simplified().split(' '));
+        }
+    }
+
+    // PDS in "Modify" on a 12 km line: X2 typed, then X3 as the gap that
+    // brings asks, and the slow second step timer; OK. The length changed to
+    // 14 km in the network values and the follow-up left by Escape. "set" in
+    // "Modify" opens on the values typed, worked out again on the 14 km line,
+    // with nothing it would replace; in "Return" it proposes afresh, saying
+    // what its OK replaces.
+    void ligneChangeeModifierGarde() {
+        ligneEntree(codePDS, 12);
+        montre();
+        struct Vue {
+            std::map<QString, QString> tout;
+            bool proposition = true;
+        } avant, suite, modifier, retour;
+        const auto lit = [](Vue& v) {
+            return [&v](QWidget* w) {
+                v.tout = vueReglage(w);
+                v.proposition = core.modeReglerTout;
+            };
+        };
+        QString x2, x3, ecart;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPDS").alors([&](QWidget* w) {
+            const QLocale fr(QLocale::French);
+            x2 = fr.toString(fr.toDouble(controle<QLineEdit>(w, "txtX2_bt")->text()) * 1.1, 'f', 2);
+            // Left, the box shows the value its steps set.
+            p.clique(ongletDe(w, "txtX2_bt")).tape("txtX2_bt", x2).touche(Qt::Key_Tab).alors([&](QWidget* w) {
+                x2 = controle<QLineEdit>(w, "txtX2_bt")->text();
+                ecart = controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText();
+                static const QRegularExpression demande(QStringLiteral("Raise X3 to (\\d+,\\d+) ΩS or more"));
+                x3 = demande.match(ecart).captured(1);
+                QVERIFY2(!x3.isEmpty(), qPrintable(ecart));
+                p.tape("txtX3_bt", x3).touche(Qt::Key_Tab).alors([&](QWidget* w) {
+                    x3 = controle<QLineEdit>(w, "txtX3_bt")->text();
+                });
+                p.clique(ongletDe(w, "txtt2n")).tape("txtt2n", "450").touche(Qt::Key_Tab);
+                p.alors(lit(avant)).clique("Command1").dans("frmDémarre");
+            });
+        });
+        p.menu("mnuValeursRéseau")
+            .dans("frmréseauvaleurs")
+            .tape(nomIndexe("txtlongueur", 1), "14")
+            .touche(Qt::Key_Tab);
+        confirmeReseau(p, true, lit(suite));
+        p.clique("cmdextra").dans("frmPDS").alors(lit(modifier)).touche(Qt::Key_Escape).dans("frmDémarre");
+        p.clique("chkréglertout").clique("cmdextra").dans("frmPDS").alors(lit(retour)).touche(Qt::Key_Escape);
+        p.dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        const ReglageConfirme* c = reglageConfirme(codePDS);
+        QVERIFY(c);
+        QCOMPARE(c->reglages.PDS_t2n, int16_t(450));
+        QVERIFY2(!avant.tout["txtEcarts"].contains("Raise X3"), qPrintable(avant.tout["txtEcarts"]));
+        for (Vue* v : {&suite, &modifier}) {
+            QVERIFY(!v->proposition);
+            QCOMPARE(v->tout["txtX2_bt"], x2);
+            QCOMPARE(v->tout["txtX3_bt"], x3);
+            QCOMPARE(v->tout["txtt2n"], QString("450"));
+            QVERIFY2(!v->tout["txtEcarts"].contains("OK replaces"), qPrintable(v->tout["txtEcarts"]));
+        }
+        // The follow-up's OK confirmed them on the 14 km line.
+        QCOMPARE(c->reseau.trLongueur[1], 14.0);
+        QVERIFY2(!modifier.tout["txtEcarts"].contains("has changed since"), qPrintable(modifier.tout["txtEcarts"]));
+        QVERIFY(retour.proposition);
+        QVERIFY2(retour.tout["txtX2_bt"] != x2, qPrintable(retour.tout["txtX2_bt"]));
+        QVERIFY2(retour.tout["txtEcarts"].contains(QStringLiteral("OK replaces these values of the confirmed setting "
+                                                                 "with those shown:\n- Second zone reactance (X2): %1 → %2")
+                                                      .arg(x2, retour.tout["txtX2_bt"])),
+                 qPrintable(retour.tout["txtEcarts"]));
+    }
+
     // A three-phase transit current typed 0 (not given) in the network
     // options: kept, shown again as typed and printed so.
     void courantNulGarde() {
@@ -444,6 +629,51 @@ private slots:
         Pilote q;
         const QString papier = imprime(q).join(' ').simplified();
         QVERIFY2(papier.contains("Maximal current before three phase load report : 0 A"), qPrintable(papier));
+    }
+
+    // A CT secondary of 3,3 A typed in the network options' "other" box,
+    // left by Tab, OK: kept to its tenth, shown so again, the ratio worked
+    // out on it, and saved so in the relay's record.
+    void secondaireAuDixieme() {
+        const BaseTest base;
+        ouvreLigne(codePDS);
+        selection.numeroProtection = 1;
+        QString vu;
+        bool autre = false;
+        {
+            Pilote p;
+            p.dans("frmDémarre")
+                .menu("mnuOptionsRéseau")
+                .dans("frmRéseauOptions")
+                .clique("TitreOnglet(1)")
+                .clique("chkcustomis", 4)
+                .tape("txtcustomis", "3,3")
+                .touche(Qt::Key_Tab);
+            confirmeReseau(p);
+            p.menu("mnuOptionsRéseau")
+                .dans("frmRéseauOptions")
+                .clique("TitreOnglet(1)")
+                .alors([&](QWidget* w) {
+                    vu = controle<QLineEdit>(w, "txtcustomis")->text();
+                    autre = controle<QRadioButton>(w, "chkcustomis")->isChecked();
+                })
+                .clique("Command2")
+                .dans("frmDémarre");
+            QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        }
+        QCOMPARE(vu, QString("3,3"));
+        QVERIFY(autre);
+        QCOMPARE(reseau.courantSecondaire, 3.3f);
+        QCOMPARE(reseau.rapportTC, 2000 / 3.3);
+        selection.nomProtection = "PDS";
+        core.indexModeleChoisi = codePDS;
+        QVERIFY(sauveTout());
+        // The record's last value is the secondary.
+        const auto ligne = base.lignes(QStringLiteral(R"(SELECT "Valeur" FROM "TR" WHERE "id_key" = %1 )"
+                                                      R"(ORDER BY "id_pos" DESC LIMIT 1)")
+                                           .arg(selection.idReglageCourant));
+        QCOMPARE(ligne.size(), 1);
+        QCOMPARE(ligne[0][0].toFloat(), 3.3f);
     }
 
     // Escape closes the three-ended recall of the values, as it closes the

@@ -61,13 +61,7 @@ QWidget* apresTab(QWidget* w) {
     return nullptr;
 }
 
-// The tab that holds a box of a settings window.
-QString ongletDe(QWidget* fenetre, const QString& boite) {
-    auto* w = dynamic_cast<FenetreReglage*>(fenetre);
-    QWidget* b = controle(fenetre, boite);
-    const int page = w && b ? reglage_test::pageDe(w, b) : -1;
-    return nomIndexe(QStringLiteral("TitreOnglet"), page < 0 ? 0 : page);
-}
+using reglage_test::ongletDe;
 
 }  // namespace
 
@@ -575,6 +569,45 @@ private slots:
                                        QRegularExpression::MultilineOption);
         QVERIFY2(ligne.match(papier).hasMatch(), qPrintable(papier));
         const QStringList fautes = fautesPapier(vue, papier, tablePapier(codeREL100));
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
+    }
+
+    // PXLC in "Modify", "set": on the page of δ, 0,4 typed and left by Tab,
+    // then a click on "Calculates the characteristic in relation with
+    // delta", OK; printed from the main window. The control is a command
+    // that says what it does on its face (no check box to tick: the paper
+    // has no state of it to print); the characteristic it worked out is
+    // printed as the window showed it: δ, the band's width and every other
+    // control.
+    void caracteristiqueSelonDelta() {
+        ouvre(codePXLC, 225, 50, 1000, 1);
+        const QString pdf = fichierPdf();
+        QString papier, largeurAvant;
+        VueFenetre vue;
+        bool commande = false;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmPXLC").alors([&](QWidget* d) {
+            auto* b = controle<QAbstractButton>(d, "Command2");
+            commande = b && !b->isCheckable() &&
+                       b->text() == QLatin1String("Calculates the characteristic in relation with delta");
+            p.clique(ongletDe(d, "txtdelta"))
+                .tape("txtdelta", "0,4")
+                .touche(Qt::Key_Tab)
+                .alors([&](QWidget* d) { largeurAvant = controle<QLabel>(d, "txtlargeBT")->text(); })
+                .clique("Command2")
+                .alors([&](QWidget* d) { vue = vueDeFenetre(static_cast<QDialog*>(d)); })
+                .clique("Command1");
+            imprime(p, pdf, &papier);
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur() + " " + p.fenetresVues().join(' ')));
+        QVERIFY(commande);
+        QCOMPARE(vue.at("txtdelta").texte, QString("0,4"));
+        QCOMPARE(reglageConfirme(codePXLC)->reglages.PDS_delta, 0.4);
+        const QString largeur = vue.at("txtlargeBT").texte;
+        QVERIFY2(!largeur.isEmpty() && largeur == largeurAvant, qPrintable(largeurAvant + " / " + largeur));
+        QVERIFY2(papier.contains(QRegularExpression(QStringLiteral("ΔX = +0,4 +%1").arg(QRegularExpression::escape(largeur)))),
+                 qPrintable(papier));
+        const QStringList fautes = fautesPapier(vue, papier, tablePapier(codePXLC));
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
     }
 

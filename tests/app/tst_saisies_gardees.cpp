@@ -31,15 +31,9 @@
 
 namespace {
 
-using Saisies = QList<QPair<QString, QString>>;
+using reglage_test::ongletDe;
 
-// The tab that holds a control of a settings window.
-QString ongletDe(QWidget* fenetre, const QString& nom) {
-    auto* w = dynamic_cast<FenetreReglage*>(fenetre);
-    QWidget* c = controle(fenetre, nom);
-    const int page = w && c ? reglage_test::pageDe(w, c) : -1;
-    return nomIndexe(QStringLiteral("TitreOnglet"), page < 0 ? 0 : page);
-}
+using Saisies = QList<QPair<QString, QString>>;
 
 QString notes(QWidget* fenetre) {
     auto* e = controle<QPlainTextEdit>(fenetre, QStringLiteral("txtEcarts"));

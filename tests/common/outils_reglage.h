@@ -3,6 +3,7 @@
 #pragma once
 #include "outils_test.h"
 #include "core/fenetres.h"
+#include "core/messages.h"
 #include "core/modeles.h"
 #include "core/variables.h"
 #include "app/demarrage.h"
@@ -54,6 +55,15 @@ inline int pageDe(FenetreReglage* w, QWidget* c) {
     for (int i = 0; i < w->nombreOnglets(); ++i)
         if (w->Options[size_t(i)]->isAncestorOf(c)) return i;
     return -1;
+}
+
+// The tab title of the page that holds a control of a settings window (the
+// first where none does).
+inline QString ongletDe(QWidget* fenetre, const QString& nom) {
+    auto* w = dynamic_cast<FenetreReglage*>(fenetre);
+    QWidget* c = controle(fenetre, nom);
+    const int page = w && c ? pageDe(w, c) : -1;
+    return nomIndexe(QStringLiteral("TitreOnglet"), page < 0 ? 0 : page);
 }
 
 // Loads the window of model `code` as the start-up does: proposed in the
