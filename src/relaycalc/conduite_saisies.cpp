@@ -427,6 +427,8 @@ void ConduiteSaisies::basculeFonction(const std::function<void()>& clic) {
         clic();
         return;
     }
+    // The user's click: the frame records the switch with the choice.
+    m_clicBascule = true;
     if (m_saisies.aucuneTapee()) {
         clicGardantTemporisations(clic);
         return;

@@ -112,6 +112,8 @@ protected:
     // changes no value typed since the window was shown, nor a box tied to
     // one; each goes back through its box's rule, without a question.
     void basculeFonction(const std::function<void()>& clic);
+    // A user's click ran basculeFonction: the choice recorded next is a switch.
+    bool m_clicBascule = false;
     // Both run the click so: no choice names a timer, so the timers set
     // before it (typed now or confirmed) stay set, as they stood.
     void clicGardantTemporisations(const std::function<void()>& clic);

@@ -15,7 +15,11 @@ ActesReglage::Acte::~Acte() {
 
 SaisiesReglage::Conduite SaisiesReglage::conduite(const Contexte& c) const {
     if (c.apresEchec) return Conduite::horsProposition;
-    if (!c.modeProposition || rien()) return Conduite::telle;
+    if (!c.modeProposition) return Conduite::telle;
+    // A function switched since the last box typed: the window computed as
+    // it shows, so that OK confirms what the switch left.
+    if (m_basculee) return Conduite::horsProposition;
+    if (rien()) return Conduite::telle;
     // Opened in "Modify" (a click may have turned the proposal mode on
     // since): what was typed is kept, and nothing is asked.
     if (c.enModifier) return Conduite::horsProposition;
@@ -34,12 +38,14 @@ void SaisiesReglage::efface() {
     m_choix.clear();
     m_gardees.clear();
     m_deplacements.clear();
+    m_basculee = false;
 }
 
 void SaisiesReglage::tape(Cle boite, const QString& texte, const QString& avant) {
     if (!m_textes.count(boite)) m_avant[boite] = avant;
     m_textes[boite] = texte;
     m_rang[boite] = ++m_frappes;
+    m_basculee = false;
     m_gardees.erase(boite);
     m_deplacements.erase(boite);
 }

@@ -45,6 +45,9 @@ public:
     // An option or check box clicked, with the state chosen; `groupe` holds
     // the options whose choice this one replaces.
     void clique(Cle bouton, bool coche, const std::vector<Cle>& groupe = {});
+    // A function switched by the user: until a box is typed again, the
+    // window stands as it shows, no value it left proposed afresh.
+    void bascule() { m_basculee = true; }
     // A box emptied where a failure left no value: no longer typed.
     void oublie(Cle boite) { m_textes.erase(boite); }
 
@@ -106,6 +109,7 @@ private:
     std::map<Cle, bool> m_choix;
     std::set<Cle> m_gardees;
     std::map<Cle, std::pair<QString, QString>> m_deplacements;
+    bool m_basculee = false;
 };
 
 // The user's acts (a box left, OK, a tab switch, a letter) and the answer to

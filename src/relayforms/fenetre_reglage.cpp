@@ -216,6 +216,7 @@ void FenetreReglage::activation() {
     // title.
     titreSelection();
     m_saisies.efface();
+    m_clicBascule = false;
     m_ouverture.reset();
     m_vueEnVigueur.reset();
     m_enVigueur = Ouverture::enCours() ? Ouverture::enCours()->enVigueur : nullptr;
@@ -261,6 +262,7 @@ void FenetreReglage::initialise() {
     piegeErreur([&] {
         // The window is filled afresh: nothing on it is typed any more.
         m_saisies.efface();
+        m_clicBascule = false;
         liaisonNonEtudiee = false;
         if (m_desc.effaceErreurAvantEntree) core.numeroErreur = 0;
         // The gaps are the model's check's, found again by the entry step.

@@ -71,7 +71,9 @@ void FenetreReglage::retientOuverture() {
                     for (auto* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
                         groupe.push_back(o);
                 m_saisies.clique(b, b->isChecked(), groupe);
+                if (m_clicBascule) m_saisies.bascule();
             }
+            m_clicBascule = false;
             reverifie();
             majNotes();
         });
@@ -178,6 +180,7 @@ void FenetreReglage::abandonneSaisies() {
         remet(*m_ouverture);
     }
     m_saisies.efface();
+    m_clicBascule = false;
     // Unloaded as its close box always did: its next showing starts afresh.
     decharge();
 }

@@ -160,8 +160,7 @@ private slots:
             .clique("chkPompage", 6)
             .alors([&](QWidget* w) { apres = lit(w); })
             .clique("Command1");
-        // The proposal at OK would fit the typed X4 again: kept.
-        if (retour) p.dans("frmQuery").clique("Command1(1)");
+        // Nothing is proposed over what the switch left: no question at OK.
         p.dans("frmDémarre");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(apres, avant);
@@ -191,7 +190,7 @@ private slots:
         QTest::newRow("PD3A, acceleration on the page")
             << int(codePD3A) << "frmPD3A"
             << QStringList{"t:1", "b:Txtrd_bt=5,26", "b:Txtteta=60", "+:chkTéléaction", "c:chkVerrouillage",
-                           "c:chkaccélération", "ok", "k"}
+                           "c:chkaccélération", "ok"}
             << QStringList{"Txtrd_bt=5,26", "Txtteta=60"};
         QTest::newRow("PXLC, acceleration")
             << int(codePXLC) << "frmPXLC"
