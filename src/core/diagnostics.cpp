@@ -55,6 +55,7 @@ QString nombreEcart(double v, int decimales) { return formateNombre(v, motifEcar
 
 QString texteEcart(const Ecart& e) {
     const QString motif = e.format.isEmpty() ? motifEcart(e.decimales) : e.format;
+    const QString motifRegle = e.formatRegle.isEmpty() ? motif : e.formatRegle;
     const auto unite = [&](QString t) {
         if (!e.unite.isEmpty()) t += QLatin1Char(' ') + e.unite;
         return t;
@@ -65,11 +66,11 @@ QString texteEcart(const Ecart& e) {
         // Below 0 no setting is: the rule asks none the device has.
         t = e.reglage + QStringLiteral(": ") + demande + QStringLiteral(" less than ") + unite(formateNombre(0.0, motif)) +
             QStringLiteral(", which no ") + (e.nature.isEmpty() ? QStringLiteral("value") : e.nature) +
-            QStringLiteral(" satisfies; set ") + unite(formateNombre(e.regle, motif));
+            QStringLiteral(" satisfies; set ") + unite(formateNombre(e.regle, motifRegle));
         if (!e.limite.isEmpty()) t += QStringLiteral(", limited by ") + e.limite;
     } else {
         t = e.reglage + QStringLiteral(": ") + demande + QLatin1Char(' ') + unite(voulueEcrite(e, motif)) +
-            QStringLiteral(", set ") + unite(formateNombre(e.regle, motif));
+            QStringLiteral(", set ") + unite(formateNombre(e.regle, motifRegle));
         if (!e.limite.isEmpty()) t += QStringLiteral("; limited by ") + e.limite;
     }
     t += QLatin1Char('.');

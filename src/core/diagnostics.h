@@ -30,6 +30,9 @@ struct Ecart {
     // The format of both values, as the window shows them (empty: the
     // decimals below).
     QString format{};
+    // The set value's own format where its label shows it otherwise than
+    // the desired value's box (empty: `format`).
+    QString formatRegle{};
     // The decimals of the window's box for the setting, which the values
     // are written with where no format is given.
     int decimales = 2;

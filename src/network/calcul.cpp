@@ -167,8 +167,7 @@ void initValeursTension() {
     if (r.tensionMin == 0) r.tensionMin = 1;
     if (r.tensionMax == 0) r.tensionMax = 2;
 
-    // The secondary as typed (3.3, not the 3.2999999523 of its Single).
-    sauf([&] { r.rapportTC = divise(r.courantPrimaire, decimalVu(r.courantSecondaire)); });
+    sauf([&] { r.rapportTC = divise(r.courantPrimaire, r.secondaireVu()); });
     sauf([&] { r.rapportImpedance = divise(r.rapportTP, r.rapportTC); });
     sauf([&] { r.tensionSimpleMin = divise(r.tensionMin, racine3); });
     sauf([&] { r.tensionSimpleMax = divise(r.tensionMax, racine3); });

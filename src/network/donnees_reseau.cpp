@@ -1,7 +1,10 @@
 #include "network/donnees_reseau.h"
+#include "core/format.h"
 #include "core/selection.h"
 
 EtatReseau reseau;
+
+double EtatReseau::secondaireVu() const { return decimalVu(courantSecondaire); }
 
 bool memeLigne(const EtatReseau& a, const EtatReseau& b) {
     EtatReseau c = b;

@@ -165,6 +165,10 @@ struct EtatReseau {
     FenetresReseau fenetres;
 
     bool operator==(const EtatReseau&) const = default;
+
+    // The CT secondary as typed (3.3, not its Single's 3.2999999523): what
+    // ratios and ranges shown to the user are worked out from.
+    double secondaireVu() const;
 };
 
 extern EtatReseau reseau;

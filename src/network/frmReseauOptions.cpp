@@ -1,6 +1,7 @@
 #include "network/frmReseauOptions.h"
 #include "network/bouts.h"
 #include "core/erreurs.h"
+#include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
@@ -341,7 +342,7 @@ void frmRéseauOptions::construit() {
     for (auto& [i, o] : Option3d2) {
         const int index = i;
         connect(o, &QRadioButton::clicked, this, [this, index] {
-            courantSecondaireChoisi = index;
+            courantSecondaireChoisi = float(index);
             txtcustomis->setEnabled(false);
         });
     }
@@ -375,9 +376,8 @@ void frmRéseauOptions::construit() {
     });
 
     // The boxes of whole kilovolts, amperes and megawatts refuse a fraction
-    // (their formats show none); the other secondary current is whole too,
-    // though shown with a decimal.
-    declareEntiere(txtcustomis);
+    // (their formats show none); the other secondary current takes its
+    // tenth (3,3 A).
 
     // Each box is checked as it is left; a refused entry gets back its text.
     // The box shows the voltage or CT current taken.
@@ -395,8 +395,8 @@ void frmRéseauOptions::construit() {
     });
     quandQuitte(this, txtcustomis, [this] {
         refusDe(txtcustomis, [this] {
-            courantSecondaireChoisi = versLong(litSaisie(txtcustomis));
-            formateTexte(txtcustomis, double(courantSecondaireChoisi));
+            courantSecondaireChoisi = float(litSaisie(txtcustomis));
+            formateTexte(txtcustomis, decimalVu(courantSecondaireChoisi));
         });
     });
     const std::pair<BoiteTexte*, double*> maxima[] = {
@@ -505,12 +505,12 @@ void frmRéseauOptions::afficheValeurs() {
     }
 
     if (r.courantSecondaire == 0) r.courantSecondaire = 1;
-    courantSecondaireChoisi = versLong(r.courantSecondaire);
+    courantSecondaireChoisi = r.courantSecondaire;
     if (courantSecondaireChoisi == 1 || courantSecondaireChoisi == 5) {
-        choisitOption(Option3d2[courantSecondaireChoisi]);
+        choisitOption(Option3d2[int(courantSecondaireChoisi)]);
         txtcustomis->clear();
     } else {
-        formateTexte(txtcustomis, double(courantSecondaireChoisi));
+        formateTexte(txtcustomis, r.secondaireVu());
         choisitOption(chkcustomis);
     }
 
@@ -529,7 +529,7 @@ void frmRéseauOptions::afficheValeurs() {
         break;
     }
 
-    r.rapportTC = divise(courantPrimaireChoisi, courantSecondaireChoisi);
+    r.rapportTC = divise(courantPrimaireChoisi, r.secondaireVu());
     r.rapportImpedance = divise(r.rapportTP, r.rapportTC);
 
     formateTexte(txtxam, r.xTransfoA);
@@ -610,11 +610,11 @@ void frmRéseauOptions::enregistreValeurs() {
     r.cablesGarde = chkcdg->isChecked();
 
     r.courantPrimaire = courantPrimaireChoisi;
-    r.courantSecondaire = static_cast<float>(courantSecondaireChoisi);
+    r.courantSecondaire = courantSecondaireChoisi;
     r.courantCourtCircuit = tensionChoisie == 400 ? 63 : 31.5;
     r.tensionPrimaire = tensionChoisie;
 
-    r.rapportTC = divise(r.courantPrimaire, r.courantSecondaire);
+    r.rapportTC = divise(r.courantPrimaire, r.secondaireVu());
     r.rapportImpedance = divise(r.rapportTP, r.rapportTC);
 
     r.xTransfoA = static_cast<float>(litNombre(txtxam));
@@ -676,8 +676,8 @@ void frmRéseauOptions::montreBoite(QWidget* box) {
     if (i >= 0) sauf([&] { changeOnglet(i); });
 }
 
-// The CT currents of the "other" boxes must be whole amperes above 0 and the
-// other voltage a number; the boxes read by OK must hold numbers. Nothing is
+// The CT currents of the "other" boxes must be above 0 (the primary in whole
+// amperes, the secondary to its tenth) and the other voltage a number; the boxes read by OK must hold numbers. Nothing is
 // stored while one of them does not.
 bool frmRéseauOptions::valideCourants() {
     const auto montre = [this](QWidget* b) { montreBoite(b); };
@@ -693,7 +693,7 @@ bool frmRéseauOptions::valideCourants() {
     if (refuseEntrees(lues, montre)) return false;
     if (Option3d4[0]->isChecked()) tensionChoisie = versLong(litNombre(txtcustomup));
     if (option3d1[0]->isChecked()) courantPrimaireChoisi = versLong(litNombre(txtcustomip));
-    if (chkcustomis->isChecked()) courantSecondaireChoisi = versLong(litNombre(txtcustomis));
+    if (chkcustomis->isChecked()) courantSecondaireChoisi = float(litNombre(txtcustomis));
     if (courantPrimaireChoisi <= 0 || courantSecondaireChoisi <= 0) {
         refuseSaisie(nullptr, QStringLiteral("The CT currents must be greater than 0."));
         return false;

@@ -34,7 +34,7 @@ public:
     bool ligneLongueChoisie = false;
     int16_t typeLiaisonChoisi = 0;
     int32_t courantPrimaireChoisi = 0;
-    int32_t courantSecondaireChoisi = 0;
+    float courantSecondaireChoisi = 0;
     int32_t tensionChoisie = 0;
 
     // Page 0: line type

@@ -147,10 +147,11 @@ void blocTransit(double xL, double xM) {
         texte(texteMotif(valeur, QStringLiteral("###0")));
         texte(QStringLiteral(" A"));
     };
+    // A factor with no value is said so, not printed as a mark.
     auto facteur = [&](double coef) {
         P().x = xM;
         texte(QStringLiteral("Corresponding load report factor : "));
-        fin(texteMotif(coef, motifCoefReport));
+        fin(std::isfinite(coef) ? texteMotif(coef, motifCoefReport) : QStringLiteral("none"));
     };
     switch (n.typeLiaison) {
     case 0:

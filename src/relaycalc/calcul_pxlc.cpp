@@ -18,8 +18,7 @@ namespace pxlc {
 namespace {
 EtatReglages& R = reglages;
 
-// The secondary as typed (3.3, not its Single's 3.2999999523).
-double in() { return decimalVu(reseau.courantSecondaire); }
+double in() { return reseau.secondaireVu(); }
 
 // A 32-bit float; 6 when the value does not fit.
 float versSimple(double x) {
@@ -371,21 +370,27 @@ void releveEcarts() {
     ecartPlage(QStringLiteral("PSEL 3002 forward reach X1"), R.PXLC_pselxavaldesbt, R.PXLC_pselxavalregbt,
                plageOhmsSecondaires(0.4, 51.2, false));
     ecartRouesAvalPSEL();
-    ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), R.PXLC_pselxamontdesbt, R.PXLC_pselxamontregbt,
-               plageOhmsSecondaires(1, 16, false));
+    // The backward reach and the resistance are set in whole ohms, as their
+    // labels show them.
+    PlageAppareil amont = plageOhmsSecondaires(1, 16, false);
+    amont.format = motifPselEntier;
+    ecartPlage(QStringLiteral("PSEL 3002 backward reach X2"), R.PXLC_pselxamontdesbt, R.PXLC_pselxamontregbt, amont);
     // The resistance is set strictly above the desired one: the rule asks
     // for more than the wheel's last step from 32 Ω on, and for less than its
     // first below 0 Ω.
     const PlageAppareil p = plageOhmsSecondaires(2, 32, false);
     const double r = R.PXLC_pselrdesbt, regle = R.PXLC_pselrregbt;
     const bool dessus = r >= p.haut, dessous = r < 0;
-    if (dessus || dessous)
-        ecart({QStringLiteral("PSEL 3002 resistance R"), r, regle, p.unite,
-               (dessus ? QStringLiteral("the largest step of the relay, ") : QStringLiteral("the smallest step of the relay, ")) +
-                   formateNombre(dessus ? p.haut : p.bas, QStringLiteral("##0.00")) + QLatin1Char(' ') + p.unite,
-               dessus ? p.remedeHaut
-                      : QStringLiteral("the load area leaves it no room on this line: check the network data or set "
-                                       "it by hand")});
+    if (dessus || dessous) {
+        Ecart e{QStringLiteral("PSEL 3002 resistance R"), r, regle, p.unite,
+                (dessus ? QStringLiteral("the largest step of the relay, ") : QStringLiteral("the smallest step of the relay, ")) +
+                    formateNombre(dessus ? p.haut : p.bas, motifPselEntier) + QLatin1Char(' ') + p.unite,
+                dessus ? p.remedeHaut
+                       : QStringLiteral("the load area leaves it no room on this line: check the network data or set "
+                                        "it by hand")};
+        e.formatRegle = motifPselEntier;
+        ecart(std::move(e));
+    }
 }
 
 bool jamaisFait() {

@@ -20,8 +20,7 @@ namespace pxlp {
 namespace {
 EtatReglages& R = reglages;
 
-// The secondary as typed (3.3, not its Single's 3.2999999523).
-double in() { return decimalVu(reseau.courantSecondaire); }
+double in() { return reseau.secondaireVu(); }
 double ri() { return reseau.rapportImpedance; }
 bool proposition() { return core.modeReglerTout; }
 

@@ -225,8 +225,9 @@ namespace {
 // Equal within the rounding of a set value computed from its wheels.
 bool auBout(double regle, double bout) { return std::fabs(regle - bout) <= 1e-9 * std::max(1.0, std::fabs(bout)); }
 
-QString valeurEcart(double v, const QString& unite) {
-    return formateNombre(v, QStringLiteral("##0.00")) + (unite.isEmpty() ? QString() : QLatin1Char(' ') + unite);
+QString valeurEcart(double v, const QString& unite, const QString& format = QString()) {
+    return formateNombre(v, format.isEmpty() ? QStringLiteral("##0.00") : format) +
+           (unite.isEmpty() ? QString() : QLatin1Char(' ') + unite);
 }
 }  // namespace
 
@@ -245,10 +246,11 @@ void ecartPlage(const QString& reglage, double voulu, double regle, const PlageA
     const bool dessus = voulu > p.haut && auBout(regle, p.haut);
     if (!dessous && !dessus) return;
     QString limite = (dessous ? QStringLiteral("the smallest step of the relay, ") : QStringLiteral("the largest step of the relay, ")) +
-                     valeurEcart(dessous ? p.bas : p.haut, p.unite);
+                     valeurEcart(dessous ? p.bas : p.haut, p.unite, p.format);
     if (!p.condition.isEmpty()) limite += QLatin1Char(' ') + p.condition;
     Ecart e{reglage, voulu, regle, p.unite, limite, dessous ? p.remedeBas : p.remedeHaut};
     e.nature = p.nature;
+    e.formatRegle = p.format;
     ecart(std::move(e));
 }
 

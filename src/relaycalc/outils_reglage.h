@@ -185,6 +185,9 @@ struct PlageAppareil {
     QString remedeHaut;
     // What the setting is, for a rule that asks it below 0 (Ecart::nature).
     QString nature{};
+    // The format the set value's label shows it and its steps in (empty:
+    // two decimals, as the desired box shows them).
+    QString format{};
 };
 // A range in secondary ohms: what to change is the current transformer's
 // ratio; `selonIn` names the rated secondary current it is given for.

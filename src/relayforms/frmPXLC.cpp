@@ -90,13 +90,13 @@ frmPXLC::frmPXLC() : FenetreReglage(descriptionPXLC()) {
     // its rule gives. A desired zone under the wheels' first step (a short
     // line's guide reach) is taken, set at that step, and told as a gap.
     const auto sur = [](double valeur) {
-        const double in = decimalVu(reseau.courantSecondaire);
+        const double in = reseau.secondaireVu();
         return in > 0 ? valeur / in : valeur;
     };
     for (BoiteTexte* b : {txtX1_bt, txtX2_bt})
         plageVariable(b, [sur] { return PlageVariable{0.01, sur(2000), QString()}; });
     plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(5), sur(500), QString()}; });
-    plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * decimalVu(reseau.courantSecondaire), QString()}; });
+    plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.secondaireVu(), QString()}; });
     plageSaisie(txtpk5, 0.125, 1);
     plageSaisie(txtko, 0, 1.5);
     plageSaisie(txtteta, 45, 86);

@@ -117,10 +117,10 @@ frmPXLP::frmPXLP() : FenetreReglage(descriptionPXLP()) {
     // time. A desired zone under the wheels' first step (a short line's guide
     // reach) is taken, set at that step, and told as a gap.
     const auto sur = [](double valeur) {
-        const double in = decimalVu(reseau.courantSecondaire);
+        const double in = reseau.secondaireVu();
         return in > 0 ? valeur / in : valeur;
     };
-    plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * decimalVu(reseau.courantSecondaire), QString()}; });
+    plageVariable(txtir, [] { return PlageVariable{0, 15 * 0.2 * reseau.secondaireVu(), QString()}; });
     plageSaisie(txtko, 0, 1.5);
     plageVariable(txtX4_bt, [sur] { return PlageVariable{sur(5), sur(125), QString()}; });
     // X5 on its own: an eighth of the smallest X4 to the largest X4; the

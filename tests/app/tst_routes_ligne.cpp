@@ -12,8 +12,10 @@
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
 #include "network/frmValeurTroisBouts.h"
+#include "../persistence/base_test.h"
 #include "outils_test.h"
 #include "pdf_test.h"
+#include "persistence/sauvegarde.h"
 #include "impression_test.h"
 #include "pilote.h"
 #include "plot/etat_trace.h"
@@ -627,6 +629,51 @@ private slots:
         Pilote q;
         const QString papier = imprime(q).join(' ').simplified();
         QVERIFY2(papier.contains("Maximal current before three phase load report : 0 A"), qPrintable(papier));
+    }
+
+    // A CT secondary of 3,3 A typed in the network options' "other" box,
+    // left by Tab, OK: kept to its tenth, shown so again, the ratio worked
+    // out on it, and saved so in the relay's record.
+    void secondaireAuDixieme() {
+        const BaseTest base;
+        ouvreLigne(codePDS);
+        selection.numeroProtection = 1;
+        QString vu;
+        bool autre = false;
+        {
+            Pilote p;
+            p.dans("frmDémarre")
+                .menu("mnuOptionsRéseau")
+                .dans("frmRéseauOptions")
+                .clique("TitreOnglet(1)")
+                .clique("chkcustomis", 4)
+                .tape("txtcustomis", "3,3")
+                .touche(Qt::Key_Tab);
+            confirmeReseau(p);
+            p.menu("mnuOptionsRéseau")
+                .dans("frmRéseauOptions")
+                .clique("TitreOnglet(1)")
+                .alors([&](QWidget* w) {
+                    vu = controle<QLineEdit>(w, "txtcustomis")->text();
+                    autre = controle<QRadioButton>(w, "chkcustomis")->isChecked();
+                })
+                .clique("Command2")
+                .dans("frmDémarre");
+            QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        }
+        QCOMPARE(vu, QString("3,3"));
+        QVERIFY(autre);
+        QCOMPARE(reseau.courantSecondaire, 3.3f);
+        QCOMPARE(reseau.rapportTC, 2000 / 3.3);
+        selection.nomProtection = "PDS";
+        core.indexModeleChoisi = codePDS;
+        QVERIFY(sauveTout());
+        // The record's last value is the secondary.
+        const auto ligne = base.lignes(QStringLiteral(R"(SELECT "Valeur" FROM "TR" WHERE "id_key" = %1 )"
+                                                      R"(ORDER BY "id_pos" DESC LIMIT 1)")
+                                           .arg(selection.idReglageCourant));
+        QCOMPARE(ligne.size(), 1);
+        QCOMPARE(ligne[0][0].toFloat(), 3.3f);
     }
 
     // Escape closes the three-ended recall of the values, as it closes the

@@ -215,6 +215,8 @@ private slots:
         QTest::addColumn<QString>("texteTension");
         QTest::newRow("listed") << 2000 << 5.0f << 400 << "option3d1(20)" << "" << "Option3d2(5)" << "" << "";
         QTest::newRow("other") << 1250 << 2.0f << 150 << "option3d1(0)" << "1250" << "chkcustomis" << "2,0" << "150";
+        QTest::newRow("other with its tenth")
+            << 1200 << 3.3f << 225 << "option3d1(0)" << "1200" << "chkcustomis" << "3,3" << "";
     }
     void valeursHorsListe() {
         QFETCH(int, primaire);
@@ -241,7 +243,8 @@ private slots:
         QCOMPARE(reseau.courantPrimaire, primaire);
         QCOMPARE(reseau.courantSecondaire, secondaire);
         QCOMPARE(reseau.tensionPrimaire, tension);
-        QCOMPARE(reseau.rapportTC, primaire / double(secondaire));
+        // The ratio on the secondary as written (1200/3,3, not 1200/3,2999999523).
+        QCOMPARE(reseau.rapportTC, primaire / QString::number(secondaire).toDouble());
         QCOMPARE(reseau.rapportImpedance, 10 / reseau.rapportTC);
     }
 

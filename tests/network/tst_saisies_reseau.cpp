@@ -143,6 +143,8 @@ private slots:
         QTest::newRow("transformer") << "frmRéseauOptions" << "txtxam" << "12,347" << "12,35";
         QTest::newRow("CT secondary") << "frmRéseauOptions" << "txtcustomis" << "2" << "2,0";
         QTest::newRow("CT secondary with its decimal") << "frmRéseauOptions" << "txtcustomis" << "3,0" << "3,0";
+        QTest::newRow("CT secondary 3,3") << "frmRéseauOptions" << "txtcustomis" << "3,3" << "3,3";
+        QTest::newRow("CT secondary to its tenth") << "frmRéseauOptions" << "txtcustomis" << "3,34" << "3,3";
         QTest::newRow("CT primary") << "frmRéseauOptions" << "txtcustomip" << "1250" << "1250";
         QTest::newRow("length") << "frmréseauvaleurs" << "txtlongueur(1)" << "12,3456" << "12,346";
         QTest::newRow("neighbour reactance") << "frmReportCharge" << "txtxla" << "10,123" << "10,12";
@@ -191,8 +193,8 @@ private slots:
         int vues = 0;
         ScriptModal::ajoute([&](QDialog* d) {
             laisseEvenements();
-            for (const char* nom : {"txtcustomup", "txtcustomip", "txtcustomis", "txtpmax", "txtsmax", "txtitclient",
-                                    "txtitmono", "txtittri", "txtitmax", "txtita", "txtitb", "txtitc"}) {
+            for (const char* nom : {"txtcustomup", "txtcustomip", "txtpmax", "txtsmax", "txtitclient", "txtitmono",
+                                    "txtittri", "txtitmax", "txtita", "txtitb", "txtitc"}) {
                 auto* b = controle<BoiteTexte>(d, nom);
                 if (!b) {
                     fautes << QString::fromUtf8(nom) + " missing";
@@ -210,7 +212,7 @@ private slots:
             }
         });
         montreModal(charge<frmRéseauOptions>());
-        QCOMPARE(vues, 12);
+        QCOMPARE(vues, 11);
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join("\n")));
         QCOMPARE(reseau.transitMaxA, 600.0);
         QCOMPARE(reseau.courantPrimaire, 1000);

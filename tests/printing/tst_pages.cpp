@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -157,6 +158,35 @@ private slots:
         QVERIFY2(contient(t, fr("⇒\\s*kz :\\s+") + motif(texteKz) + "\n"), qPrintable(t));
         // Nothing of a number runs onto a line of its own.
         QVERIFY2(!contient(t, "\n\\s*[0-9]{12,}"), qPrintable(t));
+    }
+
+    // A load-transfer factor with no value (infinite or NaN, set from code:
+    // no window gives one) is printed as none on the row of its load case,
+    // never as the mark.
+    void facteurSansValeur_data() {
+        QTest::addColumn<int>("typeLigne");
+        QTest::addColumn<double>("tri");
+        QTest::addColumn<double>("mono");
+        QTest::addColumn<QString>("courant");
+        const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("three phase NaN") << 0 << nan << 0.85 << "three phase load report\\s+:\\s+1235 A";
+        QTest::newRow("single phase infinite") << 0 << 1.0 << inf << "single phase load report\\s+:\\s+900 A";
+        QTest::newRow("three-ended, the relay's end") << 3 << -inf << 0.85 << "Maximal current on end A\\s+:\\s+800 A";
+    }
+    void facteurSansValeur() {
+        QFETCH(int, typeLigne);
+        QFETCH(double, tri);
+        QFETCH(double, mono);
+        QFETCH(QString, courant);
+        if (typeLigne == 3) selection.nomPiquage = "Lomme";
+        reseau.typeLigne = int16_t(typeLigne);
+        reseau.positionProtection = 0;
+        reseau.coefReportTri = tri;
+        reseau.coefReportMono = mono;
+        imprimeSeul([] { imprimeLigne(); });
+        const QString t = texteDuPdf(fichier, true);
+        QVERIFY2(contient(t, courant + "\\s+Corresponding load report factor :\\s+none\\n"), qPrintable(t));
+        QVERIFY2(!t.contains("####"), qPrintable(t));
     }
 
     void ligneDouble() {

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(ecart ? reglages.PXLC_pselrdesbt >= 32 : reglages.PXLC_pselrdesbt < 2);
         const Ecart* e = ecartNomme("PSEL 3002 resistance R");
         QCOMPARE(e != nullptr, ecart);
-        if (e) QVERIFY2(e->limite.contains("largest step of the relay, 32,00 ΩS"), qPrintable(texteEcart(*e)));
+        if (e) QVERIFY2(e->limite.contains("largest step of the relay, 32 ΩS"), qPrintable(texteEcart(*e)));
     }
 
     // The accessory's page shows its settings whatever the rated current: on

@@ -683,13 +683,21 @@ private slots:
         QTest::addColumn<QString>("affiche");
         QTest::addColumn<QString>("libelle");
         QTest::addColumn<QString>("regle");
-        QTest::newRow("angle 78") << "txtpseltetadés" << "78" << "78" << "txtpseltetareg" << "76";
-        QTest::newRow("angle 45") << "txtpseltetadés" << "45" << "45" << "txtpseltetareg" << "46";
-        QTest::newRow("resistance 37.50") << "txtpselrdésbt" << "37,5" << "37,50" << "txtpselrregbt" << "32";
-        QTest::newRow("backward reach 20") << "txtpselxamontdésbt" << "20" << "20,00" << "txtpselxamontregbt" << "16";
-        QTest::newRow("backward reach 0.5") << "txtpselxamontdésbt" << "0,5" << "0,50" << "txtpselxamontregbt" << "1";
-        QTest::newRow("forward reach 60") << "txtpselxavaldésbt" << "60" << "60,00" << "txtpselxavalregbt" << "51,20";
-        QTest::newRow("forward reach 0.2") << "txtpselxavaldésbt" << "0,2" << "0,20" << "txtpselxavalregbt" << "0,40";
+        // The gap of a value the wheels cut quotes the set value as its label
+        // shows it (empty: no gap of that name).
+        QTest::addColumn<QString>("ecart");
+        QTest::newRow("angle 78") << "txtpseltetadés" << "78" << "78" << "txtpseltetareg" << "76" << "";
+        QTest::newRow("angle 45") << "txtpseltetadés" << "45" << "45" << "txtpseltetareg" << "46" << "";
+        QTest::newRow("resistance 37.50") << "txtpselrdésbt" << "37,5" << "37,50" << "txtpselrregbt" << "32"
+                                          << "PSEL 3002 resistance R";
+        QTest::newRow("backward reach 20") << "txtpselxamontdésbt" << "20" << "20,00" << "txtpselxamontregbt" << "16"
+                                           << "PSEL 3002 backward reach X2";
+        QTest::newRow("backward reach 0.5") << "txtpselxamontdésbt" << "0,5" << "0,50" << "txtpselxamontregbt" << "1"
+                                            << "PSEL 3002 backward reach X2";
+        QTest::newRow("forward reach 60") << "txtpselxavaldésbt" << "60" << "60,00" << "txtpselxavalregbt" << "51,20"
+                                          << "PSEL 3002 forward reach X1";
+        QTest::newRow("forward reach 0.2") << "txtpselxavaldésbt" << "0,2" << "0,20" << "txtpselxavalregbt" << "0,40"
+                                           << "PSEL 3002 forward reach X1";
     }
     void desirsPSELAuDelaDesRoues() {
         QFETCH(QString, nom);
@@ -697,13 +705,16 @@ private slots:
         QFETCH(QString, affiche);
         QFETCH(QString, libelle);
         QFETCH(QString, regle);
+        QFETCH(QString, ecart);
         chargeSilencieux();
-        QString ecrit, montre, rouvert;
+        QString ecrit, montre, rouvert, dit;
         ScriptModal::ajoute([&](QDialog* d) {
             clique(d, "TitreOnglet(4)");
             saisit(boite(d, nom), tape);
             ecrit = texte(d, nom);
             montre = texte(d, libelle);
+            for (const Ecart& e : diag.ecarts)
+                if (e.reglage == ecart) dit += texteEcart(e);
             clique(d, "Command1");
         });
         ScriptModal::ajoute([&](QDialog* d) {
@@ -716,6 +727,10 @@ private slots:
         QCOMPARE(ecrit, affiche);
         QCOMPARE(montre, regle);
         QCOMPARE(rouvert, affiche);
+        if (!ecart.isEmpty())
+            QVERIFY2(dit.contains(QStringLiteral(", set %1 ΩS").arg(regle)) &&
+                         dit.contains(QStringLiteral("desired %1 ΩS").arg(affiche)),
+                     qPrintable(dit));
     }
 
     // On the ordinary lines the proposal writes into every box a value the
