@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
+
 namespace fenetre_reglage {
 
 inline bool raisonUtilisateur(Qt::FocusReason r) {
@@ -28,6 +30,9 @@ inline bool raisonUtilisateur(Qt::FocusReason r) {
 QString ligneOption(const QAbstractButton* o, const QString& etat);
 // A choice the user made, as a question names it: chosen, ticked, cleared.
 QString ligneChoix(const QAbstractButton* o, bool coche);
+// A text of a box as a message names it: an empty timer box says what its
+// grey hint says, "not set".
+QString texteAffiche(const QLineEdit* boite, const QString& texte);
 
 // While one lives, the gap notes of the windows are brought up to date once,
 // when the last ends, instead of at each gap a calculation adds.

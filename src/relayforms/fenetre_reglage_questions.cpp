@@ -58,6 +58,10 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
     }
     std::sort(boites.begin(), boites.end(),
               [this](QObject* a, QObject* b) { return ordreDe(a) < ordreDe(b); });
+    // A timer not set is named so, as the window shows it.
+    const auto lisible = [](QObject* o, const QString& texte) {
+        return questions_reglage::nombreLisible(texteAffiche(static_cast<QLineEdit*>(o), texte));
+    };
     QStringList t;
     for (QObject* o : boites) {
         QString de, a;
@@ -65,8 +69,8 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
             if (c.w == o) de = c.texte;
         for (const Instantane::Controle& c : apres.controles)
             if (c.w == o) a = c.texte;
-        t << QStringLiteral("- ") + nomDeBoite(o) + QStringLiteral(": ") + questions_reglage::nombreLisible(de) +
-                 QStringLiteral(" → ") + questions_reglage::nombreLisible(a);
+        t << QStringLiteral("- ") + nomDeBoite(o) + QStringLiteral(": ") + lisible(o, de) + QStringLiteral(" → ") +
+                 lisible(o, a);
     }
     return t + options;
 }

@@ -29,6 +29,10 @@ QString fenetre_reglage::ligneChoix(const QAbstractButton* o, bool coche) {
                                  : qobject_cast<const QCheckBox*>(o) ? QStringLiteral("ticked") : QStringLiteral("chosen"));
 }
 
+QString fenetre_reglage::texteAffiche(const QLineEdit* boite, const QString& texte) {
+    return texte.isEmpty() && !boite->placeholderText().isEmpty() ? boite->placeholderText() : texte;
+}
+
 QString fenetre_reglage::ligneOption(const QAbstractButton* o, const QString& etat) {
     const auto sansLettre = [](const QString& t) { return QString(t).remove(QLatin1Char('&')).simplified(); };
     const QString nom = o->text().isEmpty() ? o->objectName() : sansLettre(o->text());
@@ -92,6 +96,8 @@ FenetreReglage::Instantane FenetreReglage::vueDuReglage(const EtatReglages& r) {
             etapeEntree();
             etapeOnglet(m_desc.garderOngletInitialise ? ongletCourant : 0);
         });
+        // Its timers not set show empty, as when the window shows it.
+        videTemporisationsNonReglees();
     }
     Instantane vue = instantane();
     remet(maintenant);
@@ -115,12 +121,10 @@ QStringList FenetreReglage::textesSaisis() const {
             const auto* box = static_cast<const QLineEdit*>(w);
             if (box->text() == c.texte) continue;
             const auto a = avant.find(w);
-            // An empty timer box says what its grey hint says: "not set".
-            const auto vu = [box](const QString& t) {
-                return t.isEmpty() && !box->placeholderText().isEmpty() ? box->placeholderText() : t;
-            };
-            textes << QStringLiteral("- ") + nomDeBoite(w) + QStringLiteral(": ") + vu(box->text()) +
-                          (a == avant.end() ? QString() : QStringLiteral(" (was ") + vu(a->second) + QLatin1Char(')'));
+            using fenetre_reglage::texteAffiche;
+            textes << QStringLiteral("- ") + nomDeBoite(w) + QStringLiteral(": ") + texteAffiche(box, box->text()) +
+                          (a == avant.end() ? QString()
+                                            : QStringLiteral(" (was ") + texteAffiche(box, a->second) + QLatin1Char(')'));
         } else if (auto* o = qobject_cast<const QAbstractButton*>(w); o && o->isCheckable() && o->isChecked() != c.coche) {
             // An option let go is told by the one chosen.
             if (qobject_cast<const QCheckBox*>(o) || o->isChecked())

@@ -20,6 +20,7 @@
 #include "relaycalc/reglages.h"
 #include "reglage_test.h"
 #include "reseau_test.h"
+#include "outils_reglage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -384,6 +385,61 @@ private slots:
         QVERIFY2(p.roule(), qPrintable(p.erreur()));
         QCOMPARE(vue, vu);
         QCOMPARE(rouverte, vu);
+    }
+
+
+    // A timer typed 0 and confirmed in "Modify", then "set" in "Return": the
+    // note under the gaps names only what the proposal's OK replaces of the
+    // confirmed setting. A timer the proposal keeps is not named, nor are
+    // the timers not set on either side; one the proposal clears is named
+    // with both sides, "not set" for the empty one.
+    void retourNommeTemporisations_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("boite");
+        QTest::newRow("SA 511") << int(codeSA511) << "frmsa511" << "txttempo(0)";
+        QTest::newRow("EPAC") << int(codeEpac) << "frmEpac" << "txtt1";
+        QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A" << "TxtT1";
+        QTest::newRow("PDS") << int(codePDS) << "frmPDS" << "txtt1";
+        QTest::newRow("PXLC") << int(codePXLC) << "frmPXLC" << "txtt1dés";
+        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP" << "txtT1dés";
+        QTest::newRow("PXLN") << int(codePXLN) << "frmPXLN" << "txtT1";
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA" << "txtt1dés";
+        QTest::newRow("REL 100") << int(codeREL100) << "frmREL100" << "txtt1";
+        QTest::newRow("REZ1") << int(codeREZ1) << "frmREZ1" << "txtt2";
+        // The first step timer has no use on a long line.
+        QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP" << "txtt2";
+        QTest::newRow("S321-5") << int(codeS321) << "frmS321" << "txtt2m";
+    }
+    void retourNommeTemporisations() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, boite);
+        ouvre(modele);
+        QString confirme, propose, note;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
+            p.clique(reglage_test::ongletDe(w, boite)).tape(boite, "0").touche(Qt::Key_Tab);
+            p.alors([&](QWidget* w) { confirme = vueBoite(w, boite); }).clique("Command1");
+        });
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
+            note = controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText();
+            propose = vueBoite(w, boite);
+        });
+        p.touche(Qt::Key_Escape).dans("frmDémarre");
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(confirme, QString("0"));
+        const QString tete = QStringLiteral("OK replaces these values of the confirmed setting with those shown:\n");
+        const QStringList lignes =
+            note.contains(tete) ? note.mid(note.indexOf(tete) + tete.size()).split('\n') : QStringList();
+        if (propose == confirme) {
+            QVERIFY2(lignes.isEmpty(), qPrintable(note));
+        } else {
+            QCOMPARE(propose, QString("<not set>"));
+            QCOMPARE(lignes.size(), 1);
+            static const QRegularExpression ligne(QStringLiteral("^- \\S.*: 0 → not set$"));
+            QVERIFY2(ligne.match(lignes[0]).hasMatch(), qPrintable(note));
+        }
     }
 
     // PDS's timers typed and confirmed (PDS shares PD3A's T1 and T3), then
