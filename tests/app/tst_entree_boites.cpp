@@ -89,7 +89,8 @@ class TestEntreeBoites : public QObject {
                 fin();
                 return;
             }
-            const auto [page, nom] = (*boites)[i];
+            const int page = (*boites)[i].first;
+            const QString nom = (*boites)[i].second;
             if (page >= 0)
                 p.cliqueSi(QStringLiteral("TitreOnglet(%1)").arg(page), [d, page](QWidget*) {
                     if (auto* w = dynamic_cast<FenetreReglage*>(d.data())) return w->ongletCourant != page;
