@@ -481,16 +481,16 @@ private slots:
     // model stores becomes non-finite or absurd, and no window grows.
     void balayage_data() {
         QTest::addColumn<int>("modele");
-        // Each window's boxes in two rows (every other box), so that a
+        // Each window's boxes in four rows (every fourth box), so that a
         // window with many boxes does not make one long row.
-        QTest::addColumn<int>("moitie");
+        QTest::addColumn<int>("quart");
         for (int m = 1; m <= 12; ++m)
-            for (int moitie : {0, 1})
-                QTest::addRow("%s, boxes %d of 2", qPrintable(modeleRelais(m)->nom), moitie + 1) << m << moitie;
+            for (int quart = 0; quart < 4; ++quart)
+                QTest::addRow("%s, boxes %d of 4", qPrintable(modeleRelais(m)->nom), quart + 1) << m << quart;
     }
     void balayage() {
         QFETCH(int, modele);
-        QFETCH(int, moitie);
+        QFETCH(int, quart);
         BaseTest base;
         const QStringList hostiles = {"1e300", "-1e300", "1e-300", QString(400, '9'), "-" + QString(40, '7'),
                                       "123456789012345678901234567890", "nan", "inf", "-inf", "", "abc", "1e30"};
@@ -515,7 +515,7 @@ private slots:
             // The gap box grows with its gaps, and the window with it.
             auto* ecarts = d->findChild<QPlainTextEdit*>(QStringLiteral("txtEcarts"));
             const int e0 = ecarts ? ecarts->height() : 0;
-            for (qsizetype i = moitie; i < liste.size(); i += 2) {
+            for (qsizetype i = quart; i < liste.size(); i += 4) {
                 const QPointer<BoiteTexte>& b = liste[i];
                 ++boites;
                 for (const QString& h : hostiles) {
