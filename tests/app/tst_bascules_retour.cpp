@@ -3,13 +3,10 @@
 // what the window shows as it is pressed, every question answered "Keep".
 #include "outils_reglage.h"
 #include "banc_fenetres.h"
-#include "app/demarrage.h"
 #include "app/frmDemarre.h"
 #include "core/diagnostics.h"
 #include "core/fenetres.h"
 #include "core/modeles.h"
-#include "core/options.h"
-#include "core/selection.h"
 #include "core/variables.h"
 #include "fenetre_papier.h"
 #include "network/donnees_reseau.h"
@@ -17,7 +14,6 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "pilote.h"
-#include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
 #include "rapport_test.h"
@@ -30,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {

@@ -12,7 +12,6 @@
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/modeles.h"
-#include "core/options.h"
 #include "core/outils.h"
 #include "core/selection.h"
 #include "core/variables.h"
@@ -35,7 +34,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 

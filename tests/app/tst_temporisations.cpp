@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -104,7 +103,6 @@ class TestTemporisations : public BancFenetres {
     }
 
 private slots:
-
     // A fresh run's proposal, confirmed by OK as it stands: every timer box
     // empty, "not set"; on paper every timer row says "not set" and page 1
     // names the timers.
