@@ -2,13 +2,11 @@
 // tests/common/pilote.h): it changes what it names alone, and OK confirms
 // what the window shows as it is pressed, every question answered "Keep".
 #include "outils_reglage.h"
-#include "app/demarrage.h"
+#include "banc_fenetres.h"
 #include "app/frmDemarre.h"
 #include "core/diagnostics.h"
 #include "core/fenetres.h"
 #include "core/modeles.h"
-#include "core/options.h"
-#include "core/selection.h"
 #include "core/variables.h"
 #include "fenetre_papier.h"
 #include "network/donnees_reseau.h"
@@ -16,7 +14,6 @@
 #include "outils_test.h"
 #include "pdf_test.h"
 #include "pilote.h"
-#include "relaycalc/fiches.h"
 #include "relaycalc/reglages.h"
 #include "relayforms/fenetre_reglage.h"
 #include "rapport_test.h"
@@ -29,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -61,39 +57,18 @@ std::map<QString, QString> vue(QWidget* d) {
 
 }  // namespace
 
-class TestBasculesRetour : public QObject {
+class TestBasculesRetour : public BancFenetres {
     Q_OBJECT
-    QTemporaryDir dossier;
 
     // The line entered and both network windows confirmed for it, the main
     // window on the screen.
     static void ouvre(int modele) {
         ligneDuNiveau(modele, 225, 50, 2000, 1);
-        selection.nomDepart = "VALLON";
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
-        options.partiesImprimees = {true, true, true};
-        // As the start-up leaves them: the print font, the models' names.
-        initPoliceImpression();
-        nommeModeles();
-        charge<frmDémarre>()->show();
+        entreLigne();
+        montreDemarre();
     }
 
 private slots:
-    void initTestCase() {
-        preparationTest();
-        QVERIFY(dossier.isValid());
-    }
-    void init() {
-        MORCEAU_SEUL();
-        nettoyageTest();
-    }
-    void cleanup() {
-        dechargeFenetresReglage();
-        decharge<frmDémarre>();
-        laisseEvenements();
-    }
-
     // "Return", "set": a value typed first (or none), the switch clicked on
     // its page, Tab, OK, every question answered "Keep". The click changes
     // the controls it names alone (a control it hides is no longer shown);

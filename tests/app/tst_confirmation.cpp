@@ -5,6 +5,7 @@
 // (tests/common/pilote.h): the main window, the network values window and
 // the settings window driven with the mouse and keys.
 #include "app/frmDemarre.h"
+#include "banc_fenetres.h"
 #include "core/diagnostics.h"
 #include "core/fenetres.h"
 #include "core/format.h"
@@ -153,15 +154,13 @@ std::vector<Frappe> coupDesRemedes(QWidget* w) {
 Q_DECLARE_METATYPE(std::vector<Frappe>)
 Q_DECLARE_METATYPE(Route)
 
-class TestConfirmation : public QObject {
+class TestConfirmation : public BancFenetres {
     Q_OBJECT
 
     // The line entered and both network windows confirmed for it, the main
     // window on the screen.
     frmDémarre* ouvre() {
-        selection.nomDepart = "VALLON";
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        entreLigne();
         frmDémarre* f = charge<frmDémarre>();
         f->show();
         return f;
@@ -269,16 +268,6 @@ class TestConfirmation : public QObject {
     }
 
 private slots:
-    void initTestCase() { preparationTest(); }
-    void init() {
-        MORCEAU_SEUL();
-        nettoyageTest();
-    }
-    void cleanup() {
-        dechargeFenetresReglage();
-        decharge<frmDémarre>();
-        laisseEvenements();
-    }
 
     // PXLP on the 400 kV line, the follow-up window of the network values
     // in "Return": X4 and X5 typed on "Pick up" (each left by Tab), kept at

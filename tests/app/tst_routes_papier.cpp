@@ -6,12 +6,12 @@
 // the window shows is printed as ticked; the leaving question says a timer
 // not set as its box said it.
 #include "outils_reglage.h"
+#include "banc_fenetres.h"
 #include "app/frmDemarre.h"
 #include "core/fenetres.h"
 #include "core/format.h"
 #include "core/messages.h"
 #include "core/modeles.h"
-#include "core/options.h"
 #include "core/outils.h"
 #include "core/selection.h"
 #include "core/variables.h"
@@ -34,7 +34,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -65,27 +64,19 @@ using reglage_test::ongletDe;
 
 }  // namespace
 
-class TestRoutesPapier : public QObject {
+class TestRoutesPapier : public BancFenetres {
     Q_OBJECT
-    QTemporaryDir dossier;
-    int fichiers = 0;
 
     // The line entered and both network windows confirmed for it, the main
     // window on the screen.
-    void ouvre(int modele, int kv, double km, int tc, float in, bool longue = true) {
+    static void ouvre(int modele, int kv, double km, int tc, float in, bool longue = true) {
         ligneDuNiveau(modele, kv, km, tc, in);
         if (!longue) {
             reseau.ligneLongue = false;
             calculReseau();
         }
-        selection.nomDepart = "VALLON";
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
-        options.partiesImprimees = {true, true, true};
-        // As the start-up leaves them: the print font, the models' names.
-        initPoliceImpression();
-        nommeModeles();
-        charge<frmDémarre>()->show();
+        entreLigne();
+        montreDemarre();
     }
 
     // The whole report printed from the main window.
@@ -93,23 +84,7 @@ class TestRoutesPapier : public QObject {
         imprimeParLeMenu(p, pdf, [pdf, texte] { *texte = pagesDuPdf(pdf).join(QStringLiteral("\n")); });
     }
 
-    QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
-
 private slots:
-    void initTestCase() {
-        preparationTest();
-        QVERIFY(dossier.isValid());
-    }
-    void init() {
-        MORCEAU_SEUL();
-        nettoyageTest();
-    }
-    void cleanup() {
-        dechargeFenetresReglage();
-        decharge<frmDémarre>();
-        laisseEvenements();
-    }
-
     // "Modify" (or "Return"), "set": the box's value typed loosely and left
     // by the key; the focus goes where Tab takes it, the box shows the value
     // in its format; OK, the paper prints the box as the window showed it,
@@ -616,23 +591,17 @@ private slots:
     // names the timer with what was typed and what it was: "not set", as
     // its box said; "Drop" leaves the window.
     void temporisationNonRegleeQuittee_data() {
-        QTest::addColumn<int>("modele");
-        QTest::addColumn<QString>("fenetre");
-        QTest::addColumn<QString>("boite");
-        QTest::newRow("RXAP T3") << int(codeRXAP) << "frmRXAP" << "txtt3";
-        QTest::newRow("REL 100 T4") << int(codeREL100) << "frmREL100" << "txtt4";
+        lignesBoite({{"RXAP T3", codeRXAP, "txtt3"}, {"REL 100 T4", codeREL100, "txtt4"}});
     }
     void temporisationNonRegleeQuittee() {
-        QFETCH(int, modele);
-        QFETCH(QString, fenetre);
-        QFETCH(QString, boite);
-        ouvre(modele, 225, 50, 2000, 1);
+        const LigneBoite l = boiteDeLaLigne();
+        ouvre(l.modele, 225, 50, 2000, 1);
         QString ouverte, indication, question;
         Pilote p;
-        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* d) {
-            ouverte = controle<QLineEdit>(d, boite)->text();
-            indication = controle<QLineEdit>(d, boite)->placeholderText();
-            p.clique(ongletDe(d, boite)).tape(boite, "700").touche(Qt::Key_Tab).touche(Qt::Key_Escape);
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(l.fenetre).alors([&](QWidget* d) {
+            ouverte = controle<QLineEdit>(d, l.boite)->text();
+            indication = controle<QLineEdit>(d, l.boite)->placeholderText();
+            p.clique(ongletDe(d, l.boite)).tape(l.boite, "700").touche(Qt::Key_Tab).touche(Qt::Key_Escape);
             p.dans("frmQuery").alors([&](QWidget* q) {
                 question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText();
                 for (int i = 0; i < 3; ++i)

@@ -5,6 +5,7 @@
 // window naming every timer not set; a timer typed (0 included) is set and printed, in the window opened
 // again too; a timer typed for another model is never this relay's.
 #include "app/frmDemarre.h"
+#include "banc_fenetres.h"
 #include "core/fenetres.h"
 #include "core/messages.h"
 #include "core/modeles.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -56,19 +56,15 @@ QString phrase(const QString& noms) {
 
 Q_DECLARE_METATYPE(std::vector<Frappe>)
 
-class TestTemporisations : public QObject {
+class TestTemporisations : public BancFenetres {
     Q_OBJECT
-    QTemporaryDir dossier;
-    int fichiers = 0;
 
     // The common line entered and both network windows confirmed for it,
     // the main window on the screen.
     void ouvre(int modele) {
         // PXLC prints its settings with the PSEL 3002 option, on 5 A.
         ligneDuNiveau(modele, 225, 50, 2000, modele == codePXLC ? 5 : 1);
-        selection.nomDepart = "VALLON";
-        entreSelection(false);
-        core.optionsReseauSaisies = core.valeursReseauSaisies = true;
+        entreLigne();
         charge<frmDémarre>()->show();
     }
 
@@ -106,23 +102,7 @@ class TestTemporisations : public QObject {
          }).clique("Command1");
     }
 
-    QString fichierPdf() { return dossier.filePath(QStringLiteral("job-%1.pdf").arg(++fichiers)); }
-
 private slots:
-    void initTestCase() {
-        preparationTest();
-        QVERIFY(dossier.isValid());
-    }
-    void init() {
-        MORCEAU_SEUL();
-        nettoyageTest();
-    }
-    void cleanup() {
-        dechargeFenetresReglage();
-        decharge<frmDémarre>();
-        laisseEvenements();
-    }
-
     // A fresh run's proposal, confirmed by OK as it stands: every timer box
     // empty, "not set"; on paper every timer row says "not set" and page 1
     // names the timers.
@@ -394,37 +374,24 @@ private slots:
     // the timers not set on either side; one the proposal clears is named
     // with both sides, "not set" for the empty one.
     void retourNommeTemporisations_data() {
-        QTest::addColumn<int>("modele");
-        QTest::addColumn<QString>("fenetre");
-        QTest::addColumn<QString>("boite");
-        QTest::newRow("SA 511") << int(codeSA511) << "frmsa511" << "txttempo(0)";
-        QTest::newRow("EPAC") << int(codeEpac) << "frmEpac" << "txtt1";
-        QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A" << "TxtT1";
-        QTest::newRow("PDS") << int(codePDS) << "frmPDS" << "txtt1";
-        QTest::newRow("PXLC") << int(codePXLC) << "frmPXLC" << "txtt1dés";
-        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP" << "txtT1dés";
-        QTest::newRow("PXLN") << int(codePXLN) << "frmPXLN" << "txtT1";
-        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA" << "txtt1dés";
-        QTest::newRow("REL 100") << int(codeREL100) << "frmREL100" << "txtt1";
-        QTest::newRow("REZ1") << int(codeREZ1) << "frmREZ1" << "txtt2";
-        // The first step timer has no use on a long line.
-        QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP" << "txtt2";
-        QTest::newRow("S321-5") << int(codeS321) << "frmS321" << "txtt2m";
+        // RXAP: the first step timer has no use on a long line.
+        lignesBoite({{"SA 511", codeSA511, "txttempo(0)"}, {"EPAC", codeEpac, "txtt1"}, {"PD3A", codePD3A, "TxtT1"},
+                     {"PDS", codePDS, "txtt1"}, {"PXLC", codePXLC, "txtt1dés"}, {"PXLP", codePXLP, "txtT1dés"},
+                     {"PXLN", codePXLN, "txtT1"}, {"RAZOA", codeRAZOA, "txtt1dés"}, {"REL 100", codeREL100, "txtt1"},
+                     {"REZ1", codeREZ1, "txtt2"}, {"RXAP", codeRXAP, "txtt2"}, {"S321-5", codeS321, "txtt2m"}});
     }
     void retourNommeTemporisations() {
-        QFETCH(int, modele);
-        QFETCH(QString, fenetre);
-        QFETCH(QString, boite);
-        ouvre(modele);
+        const LigneBoite l = boiteDeLaLigne();
+        ouvre(l.modele);
         QString confirme, propose, note;
         Pilote p;
-        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
-            p.clique(reglage_test::ongletDe(w, boite)).tape(boite, "0").touche(Qt::Key_Tab);
-            p.alors([&](QWidget* w) { confirme = vueBoite(w, boite); }).clique("Command1");
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(l.fenetre).alors([&](QWidget* w) {
+            p.clique(reglage_test::ongletDe(w, l.boite)).tape(l.boite, "0").touche(Qt::Key_Tab);
+            p.alors([&](QWidget* w) { confirme = vueBoite(w, l.boite); }).clique("Command1");
         });
-        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans(l.fenetre).alors([&](QWidget* w) {
             note = controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText();
-            propose = vueBoite(w, boite);
+            propose = vueBoite(w, l.boite);
         });
         p.touche(Qt::Key_Escape).dans("frmDémarre");
         QVERIFY2(p.roule(), qPrintable(p.erreur()));

@@ -4,6 +4,7 @@
 // its own text, then a value next to it, then its own text again. The
 // setting and everything the window shows are as the window opened on them.
 #include "app/frmDemarre.h"
+#include "banc_fenetres.h"
 #include "core/modeles.h"
 #include "core/selection.h"
 #include "pilote.h"
@@ -47,19 +48,9 @@ FenetreReglage* fenetreMontree() {
 }
 }  // namespace
 
-class TestRetourPilote : public QObject {
+class TestRetourPilote : public BancFenetres {
     Q_OBJECT
 private slots:
-    void initTestCase() { preparationTest(); }
-    void init() {
-        MORCEAU_SEUL();
-        nettoyageTest();
-    }
-    void cleanup() {
-        dechargeFenetresReglage();
-        decharge<frmDémarre>();
-        laisseEvenements();
-    }
 
     // The lines are lines of sections, which the main window computes again
     // as it loads: a 225 kV line, then those of the other levels and
