@@ -706,7 +706,8 @@ std::optional<CoupsFormes> coupsFormes(const Ecart& e) {
     const QString xp = QStringLiteral("Out-of-step reactance (Xp)");
     const QString x2 = nomReglage(1, "reactance", "X"), x3 = nomReglage(2, "reactance", "X");
     const QString premiere = QStringLiteral("the first zone reaches");
-    const auto lie = [&](const Ecart& x) {
+    // By value: the test outlives this function in the moves' checks.
+    const auto lie = [xp, x2, x3, premiere](const Ecart& x) {
         if (x.reglage == xp) return x.demande == QStringLiteral("the transformer check allows");
         if (x.reglage == x3) return x.controle == 64 || x.controle == 65 || x.controle == 67 || x.demande == premiere;
         return x.reglage == x2 && (x.demande == QStringLiteral("the line's reactance is") || x.demande == premiere);
