@@ -1,7 +1,6 @@
 #include "network/frmReseauOptions.h"
 #include "network/bouts.h"
 #include "core/erreurs.h"
-#include "core/format.h"
 #include "core/messages.h"
 #include "core/outils.h"
 #include "core/saisie.h"
@@ -395,8 +394,9 @@ void frmRéseauOptions::construit() {
     });
     quandQuitte(this, txtcustomis, [this] {
         refusDe(txtcustomis, [this] {
-            courantSecondaireChoisi = float(litSaisie(txtcustomis));
-            formateTexte(txtcustomis, decimalVu(courantSecondaireChoisi));
+            formateTexte(txtcustomis, litSaisie(txtcustomis));
+            // The secondary taken is the one the box shows, to its tenth.
+            courantSecondaireChoisi = float(litNombre(txtcustomis));
         });
     });
     const std::pair<BoiteTexte*, double*> maxima[] = {
@@ -677,8 +677,9 @@ void frmRéseauOptions::montreBoite(QWidget* box) {
 }
 
 // The CT currents of the "other" boxes must be above 0 (the primary in whole
-// amperes, the secondary to its tenth) and the other voltage a number; the boxes read by OK must hold numbers. Nothing is
-// stored while one of them does not.
+// amperes, the secondary to its tenth) and the other voltage a number; the
+// boxes read by OK must hold numbers. Nothing is stored while one of them
+// does not.
 bool frmRéseauOptions::valideCourants() {
     const auto montre = [this](QWidget* b) { montreBoite(b); };
     QList<QLineEdit*> lues;
