@@ -60,7 +60,8 @@ QStringList FenetreReglage::autresChangements(const Instantane& avant, const Ins
               [this](QObject* a, QObject* b) { return ordreDe(a) < ordreDe(b); });
     // A timer not set is named so, as the window shows it.
     const auto lisible = [](QObject* o, const QString& texte) {
-        return questions_reglage::nombreLisible(texteAffiche(static_cast<QLineEdit*>(o), texte));
+        const auto* b = qobject_cast<const QLineEdit*>(o);
+        return questions_reglage::nombreLisible(b ? texteAffiche(b, texte) : texte);
     };
     QStringList t;
     for (QObject* o : boites) {
