@@ -441,6 +441,8 @@ void ConduiteSaisies::basculeFonction(const std::function<void()>& clic) {
         for (Cle o : m_saisies.tapees()) gardes[o] = m_saisies.texte(o);
         for (Cle b : lieesAuxTapees())
             if (!gardes.count(b)) gardes[b] = texteBoite(b);
+        // The window's mode as the user has it, whatever the click sets.
+        const bool enProposition = core.modeReglerTout && !enModifier() && !apresEchec();
         clicGardantTemporisations(clic);
         if (fermee()) return;
         std::vector<Cle> boites;
@@ -448,12 +450,17 @@ void ConduiteSaisies::basculeFonction(const std::function<void()>& clic) {
         // In the window's order: a rule may rewrite a box further on.
         rangeCommeLaFenetre(boites);
         // Each goes back through its own rule, which derives again what
-        // follows from it; one its rule no longer takes stays proposed.
+        // follows from it; one its rule no longer takes stays proposed. In
+        // the proposal mode what the proposal derives from a value follows
+        // it as it did before the click.
         const HorsProposition hors;
         for (Cle o : boites) {
             const QString& texte = gardes[o];
             if (m_saisies.tapee(o) ? texteVu(o) == texte : texteBoite(o) == texte) continue;
-            if (!remetTexte(o, texte) && !fermee()) m_saisies.lache(o);
+            const bool remise = remetTexte(o, texte);
+            if (!remise && !fermee()) m_saisies.lache(o);
+            if (fermee()) return;
+            if (remise && enProposition) suitEnProposition(o);
             if (fermee()) return;
         }
     });

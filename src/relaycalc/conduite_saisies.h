@@ -262,6 +262,10 @@ protected:
     virtual void remetSaisie(Cle o) = 0;
     // `texte` written into a box, then through its range and rule, as typed.
     virtual void passeRegle(Cle o, const QString& texte) = 0;
+    // A box's value put back outside the proposal mode in a window that is
+    // in it: what the proposal derives from that value follows it again, as
+    // the box's rule derives it in that mode. Most boxes lead nothing.
+    virtual void suitEnProposition(Cle) {}
     // Where the box's range no longer takes `texte`: what it takes now
     // (": the box now takes 1 to 5"); empty where it does.
     virtual QString horsPlage(Cle o, const QString& texte) const = 0;

@@ -366,7 +366,11 @@ void frmREL100::calculeZones() {
     });
 }
 
-void frmREL100::lisZones() {
+void frmREL100::suitEnProposition(QObject* o) {
+    if (o == txtx[3]) piegeErreur([&] { lisZones(true); });
+}
+
+void frmREL100::lisZones(bool x4SuitX3) {
     // Every box is read before any value is stored.
     const double r3 = litNombre(txtr[3]), rn3 = litNombre(txtrn[3]), x3 = litNombre(txtx[3]),
                  kn3 = litNombre(txtkn[3]);
@@ -383,7 +387,7 @@ void frmREL100::lisZones() {
     R.REL100_r1 = r1, R.REL100_rn1 = rn1, R.SA511_x[1] = x1, R.REL100_kn1 = kn1;
     R.REL100_r2 = r2, R.REL100_rn2 = rn2, R.SA511_x[2] = x2, R.REL100_kn2 = kn2;
     // In the proposal mode X4 and the phase selector follow X3 as set.
-    if (core.modeReglerTout) {
+    if (x4SuitX3) {
         rel100::suitX3();
         formateTexte(txtx[4], R.SA511_x[4]);
     }

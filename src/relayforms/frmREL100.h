@@ -65,6 +65,8 @@ protected:
     void etapeEntree() override { proposeReglages(); }
     void etapeOnglet(int i) override;
     void recadreTrace() override;
+    // X3 put back after a switch: X4 and the phase selector follow it.
+    void suitEnProposition(QObject* o) override;
 
 private:
     void construitPriseEnRoute(QWidget* page);
@@ -76,10 +78,11 @@ private:
     void ligneZone(QGroupBox* g, int i);
     void remplitZones();
     // The zones step's own part: every zone box and io3 read and stored,
-    // X4 following X3 in the proposal mode, the values derived from them and
-    // their labels. Each zone box runs it as it is left, so that the check
-    // at Tab reads what a tab change stores.
-    void lisZones();
+    // X4 following X3 where `x4SuitX3` (the proposal mode), the values
+    // derived from them and their labels. Each zone box runs it as it is
+    // left, so that the check at Tab reads what a tab change stores.
+    void lisZones() { lisZones(core.modeReglerTout); }
+    void lisZones(bool x4SuitX3);
     void montreSignalisation();
     void montreDeclenchement();
     void clicPompage();

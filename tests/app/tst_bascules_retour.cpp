@@ -100,6 +100,12 @@ private slots:
         QTest::newRow("S321-5, out of step, X1 typed") << int(codeS321) << "frmS321" << "txtx1_bt=7" << pompage << rien;
         QTest::newRow("RAZOA, out of step, X1 typed") << int(codeRAZOA) << "frmRAZOA" << "txtX1_bt=3,50" << pompage << rien;
         QTest::newRow("SA 511, signal, X2 typed") << int(codeSA511) << "frmsa511" << "txtx2=25" << QStringList{"chkTéléaction"} << rien;
+        // REL 100's out-of-step factor sets the resistive reaches and the
+        // phase selector; X4 follows the typed X3 as before the click.
+        const QString facteurREL100("txtr\\d|lblR\\d|lblRph_.*");
+        QTest::newRow("REL 100, out of step") << int(codeREL100) << "frmREL100" << rien << pompage << facteurREL100;
+        QTest::newRow("REL 100, out of step, X3 typed")
+            << int(codeREL100) << "frmREL100" << "txtx3=30" << pompage << facteurREL100;
         QTest::newRow("REL 100, extended reach, X3 typed")
             << int(codeREL100) << "frmREL100" << "txtx3=30" << QStringList{"+chkTéléaction", "chkPortéeEtendue"} << rien;
     }
