@@ -34,8 +34,8 @@ QString nomDeBoite(QObject* box);
 
 // The values a box accepts, as the device or the box's rule can hold them:
 // litSaisie refuses a number outside (rounding to the device's step inside
-// it is the rule's, and silent). Any refusal of the box that gives no range
-// of its own names this one.
+// it is the rule's, which says where it moves a typed timer). Any refusal of
+// the box that gives no range of its own names this one.
 void plageSaisie(QLineEdit* box, double bas, double haut);
 // A range that follows other settings (reaches a factor ties to another
 // box): asked for each time the box is checked or named, so it is always

@@ -3,6 +3,9 @@
 #include "relayforms/fenetre_reglage_interne.h"
 
 #include "core/erreurs.h"
+#include "core/format.h"
+#include "core/outils.h"
+#include "core/saisie.h"
 #include "core/diagnostics.h"
 #include "core/messages.h"
 #include "core/variables.h"
@@ -479,6 +482,15 @@ void FenetreReglage::declareTemporisation(QLineEdit* boite, const QString& cle, 
     auto& perte = m_boites.at(boite).perteFocus;
     perte = regleTemporisee(boite, cle, std::move(perte));
     m_temporisations.push_back({boite, cle, std::move(derives)});
+}
+
+void FenetreReglage::ditPasTemporisation(QLineEdit* boite, double tape, double regle, const QString& pas) {
+    const QString f = formatBoite(boite);
+    const QString vu = boite->text();
+    const QString tapee = formateNombre(tape, f);
+    if (vu != formateNombre(regle, f) || vu == tapee) return;
+    ditDeplacement(boite, QStringLiteral("%1 moved from %2 to %3 ms: the relay sets it in steps of %4.")
+                              .arg(nomDeBoite(boite), tapee, vu, pas));
 }
 
 void FenetreReglage::hideEvent(QHideEvent* e) {

@@ -117,6 +117,11 @@ protected:
     // runs on a value only, which sets it (0 included). Emptied by the user
     // once set, the box's rule refuses it as before.
     void declareTemporisation(QLineEdit* boite, const QString& cle, std::vector<QLabel*> derives = {});
+    // A timer box whose rule wrote `regle`, what the device's step (`pas`,
+    // "20 ms") sets for the number typed, `tape`: where the box shows it and
+    // it is not the number typed as the box's format writes it, the move is
+    // said under the pages while the box shows it.
+    void ditPasTemporisation(QLineEdit* boite, double tape, double regle, const QString& pas);
 
     // Whether a failure told while the window is shown stands
     // (CalculReglages::echoue).

@@ -485,10 +485,12 @@ void frmEpac::construitPompage(QWidget* page) {
     auto* seuils = cadre(QString(), page);
     txt_tempo = creeBoite(seuils, "txt_tempo", "####0", [this] {
         refuseVide(txt_tempo);
-        const double t = epac::regleTempoDeblocage(litValeur(txt_tempo));
+        const double tape = litValeur(txt_tempo);
+        const double t = epac::regleTempoDeblocage(tape);
         refuseArrondiAZero(txt_tempo, t, QStringLiteral("100 ms"));
         R.Epac_tempo = t;
         formateTexte(txt_tempo, R.Epac_tempo);
+        ditPasTemporisation(txt_tempo, tape, t, QStringLiteral("100 ms"));
     });
     rangee(seuils, {"Timer of blocking suppression on out of step", txt_tempo, "ms (0 to 30 s  by step of 100 ms)"});
     struct Seuil {
@@ -545,12 +547,15 @@ void frmEpac::construitTempos(QWidget* page) {
         BoiteTexte*& box = txtt[size_t(k)];
         // Whole milliseconds held to the device's 0..10 s and its step, as
         // the timers step takes them.
-        box = creeBoite(g, QStringLiteral("txtt%1").arg(k), "###0", [&box, k] {
+        box = creeBoite(g, QStringLiteral("txtt%1").arg(k), "###0", [this, &box, k] {
             refuseVide(box);
-            const int32_t t = epac::quantifieTempo(std::max(tape(box), 0.0), epac::pasTempo(k));
-            refuseArrondiAZero(box, t, QStringLiteral("%1 ms").arg(epac::pasTempo(k)));
+            const double tapee = tape(box);
+            const int32_t t = epac::quantifieTempo(std::max(tapee, 0.0), epac::pasTempo(k));
+            const QString pas = QStringLiteral("%1 ms").arg(epac::pasTempo(k));
+            refuseArrondiAZero(box, t, pas);
             R.SA511_tempo[size_t(k)] = t;
             formateTexte(box, R.SA511_tempo[size_t(k)]);
+            ditPasTemporisation(box, tapee, t, pas);
         });
         declareTemporisation(box, cleTemporisation("SA511_tempo", size_t(k)));
         rangee(g, {QString::fromUtf8(libelles[k]), box, QString::fromUtf8(unites[k])});

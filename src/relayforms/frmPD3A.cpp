@@ -369,10 +369,12 @@ void frmPD3A::construitTemporisations(QWidget* page) {
     TxtT1 = creeBoite(g1, "TxtT1", "###0", [this] {
         verifieTemporisation(TxtT1, 0, 1);
         R.PD3A_t1 = litEntierBorne(TxtT1, 0, 999);
+        const double tape = R.PD3A_t1;
         // Whole milliseconds: a value under half of one would be none.
         refuseArrondiAZero(TxtT1, R.PD3A_t1, QStringLiteral("1 ms"), QStringLiteral("at least 0,5 ms"));
         pd3a::limiteT1();
         afficheT1();
+        ditPasTemporisation(TxtT1, tape, R.PD3A_t1, QStringLiteral("10 ms above 99 ms"));
     });
     nommeSaisie(TxtT1, QStringLiteral("First step timer T1 (ms)"));
     for (int i = 0; i < 2; ++i) txtTA[i] = creeLibelle(g1, nomIndexe(QStringLiteral("txtTA"), i));
@@ -417,6 +419,7 @@ void frmPD3A::construitTemporisations(QWidget* page) {
             *variable = pd3a::quantifie(lu, maxi, pas);
             refuseArrondiAZero(*boite, *variable, QStringLiteral("%1 ms").arg(pas));
             afficheTemporisation(*boite, *code, *variable, pas);
+            ditPasTemporisation(*boite, lu, *variable, QStringLiteral("%1 ms").arg(pas));
         });
         nommeSaisie(*boite, QString::fromUtf8(t.nomSaisie));
         *code = creeLibelle(g, QString::fromUtf8(t.nomCode));

@@ -288,7 +288,7 @@ void frmPDS::construitTemporisations(QWidget* page) {
         int16_t* variable = t.variable;
         QLabel** libelle = t.libelle;
         BoiteTexte** box = t.box;
-        *t.box = creeBoite(g, QString::fromUtf8(t.boite), "###0", [variable, libelle, box, troisieme] {
+        *t.box = creeBoite(g, QString::fromUtf8(t.boite), "###0", [this, variable, libelle, box, troisieme] {
             const double lu = litNombre(*box);
             // The third step goes down to its step of 10 ms; the others
             // take each millisecond.
@@ -300,6 +300,7 @@ void frmPDS::construitTemporisations(QWidget* page) {
                                troisieme ? QString() : QStringLiteral("at least 0,5 ms"));
             formateTexte(*box, *variable);
             (*libelle)->setText(pds::roueTemporisation(troisieme ? pds::codeTD(*variable) : *variable));
+            ditPasTemporisation(*box, lu, *variable, troisieme ? QStringLiteral("10 ms") : QStringLiteral("1 ms"));
         });
         *t.libelle = creeLibelle(g, QString::fromUtf8(t.code));
         const QString lettre = QString::fromUtf8(t.lettre);

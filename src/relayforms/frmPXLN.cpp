@@ -379,8 +379,14 @@ void frmPXLN::construitTemporisations(QWidget* page) {
         const size_t k = size_t(t.nom[4] - '0');
         // The timer is the box's as soon as it is left: a step run after,
         // which writes the timers back into their boxes, keeps it.
-        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0", [box, k, regle = t.regle, pas = t.pas, autre = t.autre] {
+        // A typed value the step moves is said (the first's step is 10 ms
+        // from 100 ms).
+        const QString pasDit = k == 1 ? QStringLiteral("10 ms from 100 ms") : t.pas;
+        *t.box = creeBoite(g, QString::fromUtf8(t.nom), "###0",
+                           [this, box, k, regle = t.regle, pas = t.pas, autre = t.autre, pasDit] {
+            const double tape = litNombre(*box);
             appliqueRegleTemporisation(*box, regle, pas, autre);
+            ditPasTemporisation(*box, tape, regle(tape), pasDit);
             R.SA511_tempo[k] = versLong(litNombre(*box));
         });
         declareTemporisation(*t.box, cleTemporisation("SA511_tempo", k));

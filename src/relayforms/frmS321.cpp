@@ -198,10 +198,13 @@ frmS321::Ligne frmS321::temporisation(QGroupBox* g, const s321::Nom& nom, const 
     Ligne l;
     l.valeur = [variable] { return double(*variable); };
     l.regle = [variable](double w) { *variable = int16_t(w); };
-    // A timer is a 16-bit whole number of milliseconds, on the device's step.
+    // A timer is a 16-bit whole number of milliseconds, on the device's step;
+    // a typed value the step moves is said.
     l.boite = creeBoite(g, QString::fromUtf8(boite), s321::motif::tempo, [this, ref, variable, &tempo] {
-        *variable = s321::surPas(tempoSaisie(*ref, tempo), tempo);
+        const double ms = tempoSaisie(*ref, tempo);
+        *variable = s321::surPas(ms, tempo);
         calculeSeuilsEtTemporisations();
+        ditPasTemporisation(*ref, ms, s321::surPas(ms, tempo), QStringLiteral("%1 ms").arg(tempo.pas));
     });
     *ref = l.boite;
     nommeSaisie(l.boite, s321::nomReglage(nom));

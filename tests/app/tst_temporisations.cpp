@@ -409,6 +409,70 @@ private slots:
         }
     }
 
+    // A timer typed off the device's step and left by Tab: the box shows
+    // the value the relay sets, and the window says under its pages that
+    // the step moved it (nothing where the value typed is set as typed).
+    void pasDit_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("vu");
+        QTest::addColumn<QString>("dit");
+        const auto ligne = [](const char* nom, int modele, const char* fenetre, const char* boite, const char* tape,
+                              const char* vu, const char* dit) {
+            QTest::newRow(nom) << modele << fenetre << boite << tape << vu << QString::fromUtf8(dit);
+        };
+        ligne("S321-5 Z2GD 150", codeS321, "frmS321", "txtt2m", "150", "160",
+              "Phase to earth second step (Z2GD) moved from 150 to 160 ms: the relay sets it in steps of 20 ms.");
+        ligne("S321-5 Z4PD on its step", codeS321, "frmS321", "txtt4b", "180", "180", "");
+        ligne("S321-5 OSBD 35", codeS321, "frmS321", "txtdelta", "35", "40",
+              "Out of step detection (OSBD) moved from 35 to 40 ms: the relay sets it in steps of 10 ms.");
+        ligne("EPAC T1 152", codeEpac, "frmEpac", "txtt1", "152", "150",
+              "First step timer moved from 152 to 150 ms: the relay sets it in steps of 5 ms.");
+        ligne("EPAC T2 155", codeEpac, "frmEpac", "txtt2", "155", "160",
+              "Second step timer moved from 155 to 160 ms: the relay sets it in steps of 10 ms.");
+        ligne("EPAC blocking suppression 150", codeEpac, "frmEpac", "txt_tempo", "150", "200",
+              "Timer of blocking suppression on out of step moved from 150 to 200 ms: the relay sets it in steps "
+              "of 100 ms.");
+        ligne("PD3A T1 155", codePD3A, "frmPD3A", "TxtT1", "155", "150",
+              "First step timer T1 (ms) moved from 155 to 150 ms: the relay sets it in steps of 10 ms above 99 ms.");
+        ligne("PD3A T1 55", codePD3A, "frmPD3A", "TxtT1", "55", "55", "");
+        ligne("PD3A T4 1250", codePD3A, "frmPD3A", "txtT4", "1250", "1200",
+              "Third and fourth step timer T4 (ms) moved from 1250 to 1200 ms: the relay sets it in steps of 100 ms.");
+        ligne("PDS TD 155", codePDS, "frmPDS", "txtt3", "155", "150",
+              "Third step timer moved from 155 to 150 ms: the relay sets it in steps of 10 ms.");
+        ligne("PDS TA 155", codePDS, "frmPDS", "txtt1", "155", "155", "");
+        ligne("PXLN T1 155", codePXLN, "frmPXLN", "txtT1", "155", "160",
+              "First step timer moved from 155 to 160 ms: the relay sets it in steps of 10 ms from 100 ms.");
+        ligne("PXLN T1 55", codePXLN, "frmPXLN", "txtT1", "55", "55", "");
+        ligne("PXLN T3 155", codePXLN, "frmPXLN", "txtT3", "155", "160",
+              "Third step timer moved from 155 to 160 ms: the relay sets it in steps of 10 ms.");
+    }
+    void pasDit() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, boite);
+        QFETCH(QString, tape);
+        QFETCH(QString, vu);
+        QFETCH(QString, dit);
+        ouvre(modele);
+        QString montre;
+        QStringList notes;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
+            p.clique(reglage_test::ongletDe(w, boite)).tape(boite, tape).touche(Qt::Key_Tab);
+            p.alors([&](QWidget* w) {
+                 montre = controle<QLineEdit>(w, boite)->text();
+                 notes = controle<QPlainTextEdit>(w, "txtEcarts")->toPlainText().split('\n');
+             }).touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(montre, vu);
+        const QStringList deplacements = notes.filter(QStringLiteral(" moved from "));
+        QCOMPARE(deplacements, dit.isEmpty() ? QStringList() : QStringList{dit});
+    }
+
     // PDS's timers typed and confirmed (PDS shares PD3A's T1 and T3), then
     // PD3A chosen for the selection: none of them is PD3A's, in its window
     // or on its paper.
