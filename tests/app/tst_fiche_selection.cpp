@@ -254,6 +254,7 @@ struct Tournee {
         };
         actions["frmréseauvaleurs"] = [](QDialog* v) {
             for (int i = 1; i <= 3; ++i) {
+                cliquePage(v, i);
                 saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), QString::number(10 * i));
                 saisit(controle<QLineEdit>(v, nomIndexe("txtrl", i)), QLocale().toString(0.85 * i));
                 saisit(controle<QLineEdit>(v, nomIndexe("txtxl", i)), QString::number(4 * i));
@@ -895,6 +896,7 @@ private slots:
                 const char* longueurs[] = {"5", "8", "12"};
                 const char* reactances[] = {"2", "3,2", "4,8"};
                 for (int i = 1; i <= 3; ++i) {
+                    cliquePage(v, i);
                     saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), longueurs[i - 1]);
                     saisit(controle<QLineEdit>(v, nomIndexe("txtrl", i)), "1");
                     saisit(controle<QLineEdit>(v, nomIndexe("txtxl", i)), reactances[i - 1]);
@@ -1052,6 +1054,7 @@ private slots:
             apres = t.papier(f, true);
             t.actions["frmréseauvaleurs"] = [](QDialog* v) {
                 for (int i = 1; i <= 3; ++i) {
+                    cliquePage(v, i);
                     saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), QString::number(10 * i + 2));
                     saisit(controle<QLineEdit>(v, nomIndexe("txtxl", i)), QLocale().toString(4.4 * i));
                     saisit(controle<QLineEdit>(v, nomIndexe("txtxo", i)), QLocale().toString(13.2 * i));

@@ -347,6 +347,7 @@ private slots:
                     const char* longueurs[] = {"5", "8", "12"};
                     const char* reactances[] = {"2", "3,2", "4,8"};
                     for (int i = 1; i <= 3; ++i) {
+                        cliquePage(v, i);
                         saisit(controle<QLineEdit>(v, nomIndexe("txtlongueur", i)), longueurs[i - 1]);
                         saisit(controle<QLineEdit>(v, nomIndexe("txtrl", i)), "1");
                         saisit(controle<QLineEdit>(v, nomIndexe("txtxl", i)), reactances[i - 1]);

@@ -32,8 +32,30 @@ void tape(QLineEdit* box, const QString& texte) {
     if (!box) return;
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(box, &in);
-    box->selectAll();
-    box->setText(texte);
+    // The whole text selected with the keys, then replaced key by key: the
+    // box's validator, mask and key handling see what a user types.
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    if (texte.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        // A character beyond ASCII comes as the text of one key, a pair of
+        // surrogates whole.
+        if (c.unicode() < 128 && c.isPrint())
+            QTest::keyClick(box, char(c.unicode()));
+        else if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, texte.mid(i++, 2), Qt::NoModifier);
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void cliquePage(QWidget* fenetre, int page) {
+    laisseEvenements();
+    QWidget* titre = controle(fenetre, QStringLiteral("TitreOnglet(%1)").arg(page));
+    if (!titre) qWarning("no page %d", page);
+    else QTest::mouseClick(titre, Qt::LeftButton);
 }
 
 void quitte(QWidget* w) {

@@ -17,8 +17,12 @@ void preparationTest();
 // Each test function starts from fresh state and an empty script queue.
 void nettoyageTest();
 
-// Types into an entry box as a user does: focus in, replace the text.
+// Types into an entry box as a user does: focus in, the whole text selected
+// with the keys, then `texte` typed key by key (an empty one: Delete).
 void tape(QLineEdit* box, const QString& texte);
+// A click on the title of a window's page `page` (TitreOnglet), once the
+// tab row is laid out: the page comes to the front, its boxes reachable.
+void cliquePage(QWidget* fenetre, int page);
 // Leaves the box: its lost-focus handling runs.
 void quitte(QWidget* w);
 // Types then leaves.

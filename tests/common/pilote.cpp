@@ -164,6 +164,7 @@ Pilote& Pilote::tape(const QString& boite, const QString& texte) {
            [this, texte] {
                QPointer<QWindow> h = m_fenetre->windowHandle();
                QTest::keyClick(h, Qt::Key_A, Qt::ControlModifier);
+               if (texte.isEmpty()) QTest::keyClick(h, Qt::Key_Delete);
                for (const QChar c : texte) {
                    if (!h) return;
                    if (c.unicode() < 128 && c.isPrint())

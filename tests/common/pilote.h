@@ -48,7 +48,8 @@ public:
     // clicked (a check box not yet in the state wanted); nothing otherwise.
     Pilote& cliqueSi(const QString& controle, std::function<bool(QWidget*)> condition, int x = -1);
     // A click into the box, then, once the box has the focus, its whole text
-    // selected (Ctrl+A) and `texte` typed key by key; the road goes on once
+    // selected (Ctrl+A) and `texte` typed key by key (an empty one: Delete,
+    // the selection cleared); the road goes on once
     // the box shows it. The box is left by the next step that moves the
     // focus (Tab, Enter, a click elsewhere).
     Pilote& tape(const QString& boite, const QString& texte);

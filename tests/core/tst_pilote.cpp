@@ -72,6 +72,28 @@ private slots:
         QCOMPARE(lente.quittees, (QStringList{"un=0,2", "deux=7"}));
         QCOMPARE(trois->text(), QString());
     }
+
+    // An empty text typed empties the box: its selection is deleted, and the
+    // box is left empty.
+    void boiteVidee() {
+        auto fenetre = std::make_unique<QWidget>();
+        fenetre->setObjectName("fenetreEssai");
+        auto* v = new QVBoxLayout(fenetre.get());
+        auto* un = new QLineEdit("0,2", fenetre.get());
+        un->setObjectName("un");
+        auto* deux = new QLineEdit(fenetre.get());
+        deux->setObjectName("deux");
+        v->addWidget(un);
+        v->addWidget(deux);
+        Lente lente(0);
+        un->installEventFilter(&lente);
+        fenetre->show();
+        Pilote p;
+        p.dans("fenetreEssai").tape("un", "").touche(Qt::Key_Tab);
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(lente.quittees, QStringList{"un="});
+        QCOMPARE(un->text(), QString());
+    }
 };
 
 QTEST_MAIN(TestPilote)

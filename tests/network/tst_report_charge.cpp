@@ -206,6 +206,7 @@ private slots:
         core.reportTriConnu = true;
         reseau.coefReportTri = 1.4;
         frmReportCharge* w = fenetre();
+        w->chkcalcul->click();
         saisit(w->txtxla, "20");
         QVERIFY(w->valeursNonConfirmees);
         QCOMPARE(w->Command2->text(), QString("&Calculer"));

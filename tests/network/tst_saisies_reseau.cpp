@@ -2,6 +2,7 @@
 // network windows: each is refused naming its box's range, the box gets back
 // its text and is selected, and nothing is stored.
 #include "core/fenetres.h"
+#include "core/messages.h"
 #include "core/saisie.h"
 #include "core/variables.h"
 #include "network/donnees_reseau.h"
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -59,6 +61,28 @@ void reseauRempli() {
 
 // The window's boxes, each typed into and left in turn.
 QList<BoiteTexte*> boites(QDialog* d) { return d->findChildren<BoiteTexte*>(); }
+
+// Brings a box within the user's reach: its page in front (options, or the
+// section of the values window), then the option its box waits for chosen:
+// "other", the computation or the typed factors, the section's mode.
+void atteint(QDialog* d, BoiteTexte* b) {
+    for (int k = 0; k <= 3; ++k)
+        for (const char* page : {"fraOpt", "pageTroncon"})
+            if (QWidget* p = controle(d, nomIndexe(page, k)); p && p->isAncestorOf(b)) cliquePage(d, k);
+    static const std::map<QString, QString> options{
+        {"txtcustomup", "Option3d4(0)"}, {"txtcustomis", "chkcustomis"}, {"txtcustomip", "option3d1(0)"},
+        {"txtxla", "chkcalcul"},         {"txtcrt", "chksaisie"},        {"txtcrm", "chksaisie"},
+        {"txtrl", "chkcart"},            {"txtxl", "chkcart"},           {"txtzl", "chkpol"},
+        {"txtphi", "chkpol"},            {"txtkto", "chkko"},            {"txtkao", "chkko"},
+        {"txtro", "chkhcart"},           {"txtxo", "chkhcart"},          {"txtzo", "chkhpol"},
+        {"txtphio", "chkhpol"}};
+    const QString nom = b->objectName();
+    const qsizetype parenthese = nom.indexOf(QLatin1Char('('));
+    const auto it = options.find(nom.left(parenthese));
+    if (it == options.end()) return;
+    const QString option = parenthese < 0 ? it->second : it->second + nom.mid(parenthese);
+    if (auto* o = controle<QRadioButton>(d, option); o && !o->isChecked()) o->click();
+}
 
 }  // namespace
 
@@ -113,6 +137,7 @@ private slots:
             laisseEvenements();
             for (BoiteTexte* b : boites(d)) {
                 ++vues;
+                atteint(d, b);
                 const QString avant = b->text();
                 core.texteMessage.clear();
                 saisit(b, saisi);
@@ -164,6 +189,7 @@ private slots:
             core.texteMessage.clear();
             auto* b = controle<BoiteTexte>(d, boite);
             QVERIFY2(b, qPrintable(boite));
+            atteint(d, b);
             saisit(b, saisi);
             vu = b->text();
             message = core.texteMessage;
@@ -201,6 +227,7 @@ private slots:
                     continue;
                 }
                 ++vues;
+                atteint(d, b);
                 b->setText("600");
                 const QString avant = b->text();
                 core.texteMessage.clear();

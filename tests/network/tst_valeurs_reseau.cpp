@@ -352,7 +352,10 @@ private slots:
         QString message;
         bool ouverte = false;
         ouvre([&](QDialog* d) {
-            for (int i = 1; i <= 3; ++i) saisit(b(d, "txtlongueur", i), longueurs[i - 1]);
+            for (int i = 1; i <= 3; ++i) {
+                clicPage(d, i);
+                saisit(b(d, "txtlongueur", i), longueurs[i - 1]);
+            }
             ScriptModal::ajoute([&](QDialog* m) {
                 message = controle<QPlainTextEdit>(m, "lbmMessage")->toPlainText();
                 clic(m, "lblMessage");

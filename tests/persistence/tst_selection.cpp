@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHash>
@@ -42,6 +44,18 @@ QComboBox* boite(QWidget* f, const QString& nom) {
 }
 
 // Types into a name box as a user does: enter, replace the text, leave.
+// Pastes into the box as a user does: its whole text selected with the
+// keys, then Ctrl+V with `texte` on the clipboard (text no key types: line
+// breaks, tabs, lone surrogates, a whole page).
+void colle(QLineEdit* box, const QString& texte) {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &in);
+    QGuiApplication::clipboard()->setText(texte);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
 void tapeNom(QWidget* f, const QString& nom, const QString& texte) {
     QComboBox* b = boite(f, nom);
     entre(b);
@@ -443,26 +457,32 @@ private slots:
         QTest::addColumn<QString>("tape");
         QTest::addColumn<QString>("garde");
         QTest::addColumn<bool>("coupe");
-        QTest::newRow("line break") << "SAINT\nETIENNE" << "SAINT ETIENNE" << false;
-        QTest::newRow("tab and return") << "SAINT\tETIENNE\r" << "SAINT ETIENNE " << false;
+        // Pasted where no key types it, typed otherwise.
+        QTest::addColumn<bool>("colle");
+        QTest::newRow("line break") << "SAINT\nETIENNE" << "SAINT ETIENNE" << false << true;
+        QTest::newRow("tab and return") << "SAINT\tETIENNE\r" << "SAINT ETIENNE " << false << true;
         QTest::newRow("lone surrogate") << QString("A") + QChar(0xD800) + "B"
-                                        << QString("A") + QChar(QChar::ReplacementCharacter) + "B" << false;
+                                        << QString("A") + QChar(QChar::ReplacementCharacter) + "B" << false << true;
         QTest::newRow("surrogate pair") << QString::fromUtf8("A\U0001D11EB") << QString::fromUtf8("A\U0001D11EB")
-                                        << false;
-        QTest::newRow("50 characters") << QString(50, 'L') << QString(50, 'L') << false;
-        QTest::newRow("too long") << QString(32767, 'L') << QString(50, 'L') << true;
+                                        << false << true;
+        QTest::newRow("50 characters") << QString(50, 'L') << QString(50, 'L') << false << false;
+        QTest::newRow("too long") << QString(32767, 'L') << QString(50, 'L') << true << true;
     }
     void nomsSaisis() {
         QFETCH(QString, tape);
         QFETCH(QString, garde);
         QFETCH(bool, coupe);
+        QFETCH(bool, colle);
         BaseTest base;
         QTemporaryDir ini;
         selection.repertoireIni = ini.path();
         frmtitre* f = charge<frmtitre>();
         f->show();
         entre(f->txtposte);
-        ::tape(f->txtposte->lineEdit(), tape);
+        if (colle)
+            ::colle(f->txtposte->lineEdit(), tape);
+        else
+            ::tape(f->txtposte->lineEdit(), tape);
         QCOMPARE(f->txtposte->currentText(), garde);
         QCOMPARE(f->Status->isVisible(), coupe);
         if (coupe) QVERIFY(f->Status->text().contains("50 characters"));
