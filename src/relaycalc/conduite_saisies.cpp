@@ -241,7 +241,9 @@ void ConduiteSaisies::gardeSaisies(const std::function<void()>& calcul) {
             return;
         }
         // What the typed values give outside the proposal mode: a typed value
-        // that a box's own rule holds within its range is no proposal.
+        // that a box's own rule holds within its range is no proposal. The
+        // proposal as the window shows it: its timers not set empty.
+        videTemporisationsNonReglees();
         const Vue propose = vue();
         std::map<Cle, QString> textesProposes;
         for (Cle o : changees) textesProposes[o] = texteVu(o);

@@ -409,6 +409,44 @@ private slots:
         }
     }
 
+    // "Return", "set": a value typed other than the proposal's, Tab, OK. The
+    // question names what "Replace" would change as the window would then
+    // show it: the timers not set stay so, and are not named; "Replace"
+    // leaves them not set.
+    void questionTaitTemporisationsNonReglees_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("temporisation");
+        QTest::newRow("S321-5, OSBD typed") << int(codeS321) << "frmS321" << "txtdelta" << "35" << "txtt3m";
+        QTest::newRow("PD3A, Rd typed") << int(codePD3A) << "frmPD3A" << "Txtrd_bt" << "5,26" << "txtT3";
+    }
+    void questionTaitTemporisationsNonReglees() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, boite);
+        QFETCH(QString, tape);
+        QFETCH(QString, temporisation);
+        ouvre(modele);
+        QString question, rouverte;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkréglertout").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
+            p.clique(reglage_test::ongletDe(w, boite)).tape(boite, tape).touche(Qt::Key_Tab).clique("Command1");
+            p.dans("frmQuery")
+                .alors([&](QWidget* q) { question = controle<QPlainTextEdit>(q, "lblMessage")->toPlainText(); })
+                .clique("Command1(0)");
+            p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
+                p.clique(reglage_test::ongletDe(w, temporisation));
+                p.alors([&](QWidget* w) { rouverte = vueBoite(w, temporisation); }).touche(Qt::Key_Escape).dans("frmDémarre");
+            });
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QVERIFY2(question.contains(QStringLiteral("typed ") + tape), qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("not set →")), qPrintable(question));
+        QCOMPARE(rouverte, QString("<not set>"));
+    }
+
     // A timer typed off the device's step and left by Tab: the box shows
     // the value the relay sets, and the window says under its pages that
     // the step moved it (nothing where the value typed is set as typed).
