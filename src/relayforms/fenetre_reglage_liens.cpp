@@ -79,14 +79,16 @@ void FenetreReglage::majNotes() {
     // The gaps are those of the values the boxes hold, a tie broken or not
     // (the check ran on them as the box was left); none while values a
     // failure left missing have none yet.
-    QStringList ecarts;
+    // What the device's steps or limits did to a value just typed comes
+    // first, in view however long the list below it.
+    QStringList ecarts =
+        m_saisies.phrasesDeplacements([](QObject* o) { return static_cast<QLineEdit*>(o)->text(); });
     // A broken tie whose note is not in front (on a page behind, or none) is
     // told under the pages as soon as its box is left.
     for (const Lien& l : m_liens)
         if (!l.boites.empty() && rompu(l) && !(l.note && l.note->isVisible())) ecarts << texteLien(l);
     if (m_echec.complet())
         for (const Ecart& e : diag.ecarts) ecarts << texteEcart(e);
-    ecarts << m_saisies.phrasesDeplacements([](QObject* o) { return static_cast<QLineEdit*>(o)->text(); });
     // After a calculation that failed as the window opened: that it failed,
     // why, and what the empty boxes are. Otherwise said once, after the
     // gaps, until the user confirms a setting.

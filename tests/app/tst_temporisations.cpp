@@ -509,6 +509,8 @@ private slots:
         QCOMPARE(montre, vu);
         const QStringList deplacements = notes.filter(QStringLiteral(" moved from "));
         QCOMPARE(deplacements, dit.isEmpty() ? QStringList() : QStringList{dit});
+        // Said first, in view above whatever gaps the line has.
+        if (!dit.isEmpty()) QCOMPARE(notes.first(), dit);
     }
 
     // PDS's timers typed and confirmed (PDS shares PD3A's T1 and T3), then
