@@ -115,9 +115,10 @@ void ConduiteSaisies::videTemporisationsNonReglees() {
         // Nor a box holding what the user typed: its rule may be running
         // again over the window put back as it was.
         if (temporisationReglee(t.cle) || m_saisies.tapee(t.boite)) continue;
-        // The box the focus is in keeps what is being typed there; left
-        // empty, its labels show nothing either.
-        if (aLeFocus(t.boite) && !texteBoite(t.boite).trimmed().isEmpty()) continue;
+        // The box being typed in keeps what is typed there; left empty, its
+        // labels show nothing either. A box the focus has just reached shows
+        // empty, whatever a rule wrote there as the focus came.
+        if (enSaisie(t.boite) && !texteBoite(t.boite).trimmed().isEmpty()) continue;
         if (!texteBoite(t.boite).isEmpty()) videBoite(t.boite);
         for (QLabel* l : t.derives)
             if (l) videLibelle(l);

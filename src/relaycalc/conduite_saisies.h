@@ -236,9 +236,10 @@ protected:
     virtual QString texteLu(Cle o) const = 0;
     virtual bool cocheDe(Cle o) const = 0;
     // Whether the box's text differs from what it showed when the user
-    // entered it; whether the focus is in it.
+    // entered it; whether the user is typing in it (the focus in it, its
+    // text edited since he entered it).
     virtual bool texteChange(const QObject* b) const = 0;
-    virtual bool aLeFocus(Cle o) const = 0;
+    virtual bool enSaisie(Cle o) const = 0;
     // Emptied, no handler running; a label cleared.
     virtual void videBoite(Cle o) = 0;
     virtual void videLibelle(QLabel* l) = 0;

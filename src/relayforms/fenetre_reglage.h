@@ -276,7 +276,7 @@ private:
     void ecritBoite(QObject* o, const QString& texte) override;
     QString texteLu(QObject* o) const override;
     bool cocheDe(QObject* o) const override;
-    bool aLeFocus(QObject* o) const override;
+    bool enSaisie(QObject* o) const override;
     void videBoite(QObject* o) override;
     void videLibelle(QLabel* l) override;
     QObject* focusCle() const override { return focusWidget(); }

@@ -147,7 +147,9 @@ QString FenetreReglage::texteLu(QObject* o) const { return litNombreTexte(static
 
 bool FenetreReglage::cocheDe(QObject* o) const { return static_cast<QAbstractButton*>(o)->isChecked(); }
 
-bool FenetreReglage::aLeFocus(QObject* o) const { return static_cast<QWidget*>(o)->hasFocus(); }
+bool FenetreReglage::enSaisie(QObject* o) const {
+    return o == m_enEdition && static_cast<QWidget*>(o)->hasFocus();
+}
 
 void FenetreReglage::videBoite(QObject* o) {
     const QSignalBlocker bloque(o);

@@ -513,6 +513,101 @@ private slots:
         if (!dit.isEmpty()) QCOMPARE(notes.first(), dit);
     }
 
+    // A fresh proposal in "Modify": a value typed in a timer box, then Tab
+    // through the timer boxes after it. Each timer not set shows empty,
+    // "not set", while the focus is in it, its labels nothing ("box/label"),
+    // whatever the rule of the box left wrote into it.
+    void focusSurNonReglee_data() {
+        QTest::addColumn<int>("modele");
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QStringList>("suivantes");
+        const QStringList s321{"txtt3b/txt3b", "txtt4b/txt4b", "txtt2m/txt2m", "txtt3m/txt3m", "txtt4m/txt4m"};
+        QTest::newRow("SA 511") << int(codeSA511) << "frmsa511" << "txttempo(0)" << "300"
+                                << QStringList{"txttempo(1)", "txttempo(2)", "txttempo(3)", "txttempo(4)",
+                                               "txttempo(5)", "txttempo(6)", "txttempo(7)"};
+        QTest::newRow("EPAC") << int(codeEpac) << "frmEpac" << "txtt1" << "300"
+                              << QStringList{"txtt2", "txtt3", "txtt4", "txtt5"};
+        QTest::newRow("PD3A") << int(codePD3A) << "frmPD3A" << "TxtT1" << "300"
+                              << QStringList{"txtT2", "txtT3", "txtT4"};
+        QTest::newRow("PDS") << int(codePDS) << "frmPDS" << "txtt1" << "300"
+                             << QStringList{"txtt2r", "txtt2n", "txtt3"};
+        QTest::newRow("PXLC") << int(codePXLC) << "frmPXLC" << "txtt1dés" << "300"
+                              << QStringList{"txtt2dés", "txtt3dés", "txtt4dés"};
+        QTest::newRow("PXLP") << int(codePXLP) << "frmPXLP" << "txtT1dés" << "300"
+                              << QStringList{"txtT2dés", "txtT3dés", "txtT4dés", "txtT5dés"};
+        QTest::newRow("PXLN") << int(codePXLN) << "frmPXLN" << "txtT1" << "300"
+                              << QStringList{"txtT2", "txtT3", "txtT4"};
+        QTest::newRow("RAZOA") << int(codeRAZOA) << "frmRAZOA" << "txtt1dés" << "40"
+                               << QStringList{"txtt2dés", "txtt3dés", "txtt4dés"};
+        QTest::newRow("REL 100") << int(codeREL100) << "frmREL100" << "txtt1" << "300"
+                                 << QStringList{"txtt2", "txtt3", "txtt4"};
+        QTest::newRow("REZ1") << int(codeREZ1) << "frmREZ1" << "txtt2" << "300" << QStringList{"txtt3", "txtte"};
+        QTest::newRow("RXAP") << int(codeRXAP) << "frmRXAP" << "txtt2" << "300" << QStringList{"txtt3", "txtt4"};
+        // S321-5's rules write every timer into its box, from a timer or
+        // from the out-of-step timers before them.
+        QTest::newRow("S321-5, Z2PD typed") << int(codeS321) << "frmS321" << "txtt2b" << "300" << s321;
+        QTest::newRow("S321-5, UBD typed") << int(codeS321) << "frmS321" << "txtdviv" << "20"
+                                           << QStringList{"txtt2b/txt2b"} + s321;
+    }
+    void focusSurNonReglee() {
+        QFETCH(int, modele);
+        QFETCH(QString, fenetre);
+        QFETCH(QString, boite);
+        QFETCH(QString, tape);
+        QFETCH(QStringList, suivantes);
+        ouvre(modele);
+        QStringList vues, attendues;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans(fenetre).alors([&](QWidget* w) {
+            p.clique(reglage_test::ongletDe(w, boite)).tape(boite, tape).touche(Qt::Key_Tab);
+            for (const QString& s : suivantes) {
+                const QString b = s.section('/', 0, 0), libelle = s.section('/', 1);
+                attendues << b + QStringLiteral(": <not set>");
+                p.alors([&, b, libelle](QWidget* w) {
+                     QWidget* f = QApplication::focusWidget();
+                     QString vu =
+                         (f ? f->objectName() : QStringLiteral("<none>")) + QStringLiteral(": ") + vueBoite(w, b);
+                     auto* l = libelle.isEmpty() ? nullptr : controle<QLabel>(w, libelle);
+                     if (l && !l->text().isEmpty())
+                         vu += QStringLiteral(", ") + libelle + QStringLiteral(" ") + l->text();
+                     vues << vu;
+                 }).touche(Qt::Key_Tab);
+            }
+            p.touche(Qt::Key_Escape).dans("frmQuery").clique("Command1(0)").dans("frmDémarre");
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(vues, attendues);
+    }
+
+    // S321-5 in "Modify": a timer typed, Tab; the next timer, not set, is
+    // typed 0 (what the rule wrote there was 0), Tab, OK. It is set at 0,
+    // in the window opened again too; one passed through stays not set.
+    void zeroApresTab_data() {
+        QTest::addColumn<QString>("tapeSuivante");
+        QTest::addColumn<QStringList>("rouverte");
+        QTest::newRow("0 typed") << "0" << QStringList{"300", "0", "<not set>"};
+        QTest::newRow("passed through") << QString() << QStringList{"300", "<not set>", "<not set>"};
+    }
+    void zeroApresTab() {
+        QFETCH(QString, tapeSuivante);
+        QFETCH(QStringList, rouverte);
+        const QStringList boites{"txtt2b", "txtt3b", "txtt4b"};
+        ouvre(codeS321);
+        QStringList vue;
+        Pilote p;
+        p.dans("frmDémarre").clique("chkpanneauprotection").clique("cmdextra").dans("frmS321").alors([&](QWidget* w) {
+            p.clique(reglage_test::ongletDe(w, "txtt2b")).tape("txtt2b", "300").touche(Qt::Key_Tab);
+            // Typed key by key where the focus came, the box as it shows.
+            for (const QChar c : tapeSuivante) p.touche(Qt::Key(c.unicode()));
+            p.touche(Qt::Key_Tab).clique("Command1");
+            regle(p, "frmS321", {}, boites, &vue);
+        });
+        QVERIFY2(p.roule(), qPrintable(p.erreur()));
+        QCOMPARE(vue, rouverte);
+    }
+
     // PDS's timers typed and confirmed (PDS shares PD3A's T1 and T3), then
     // PD3A chosen for the selection: none of them is PD3A's, in its window
     // or on its paper.

@@ -48,7 +48,7 @@ struct Fenetre : ConduiteSaisies {
     QString texteLu(Cle o) const override { return texteBoite(o); }
     bool cocheDe(Cle) const override { return false; }
     bool texteChange(const QObject*) const override { return true; }
-    bool aLeFocus(Cle) const override { return false; }
+    bool enSaisie(Cle) const override { return false; }
     void videBoite(Cle o) override { textes[o].clear(); }
     void videLibelle(QLabel*) override {}
     Cle focusCle() const override { return nullptr; }
